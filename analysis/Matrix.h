@@ -1,0 +1,286 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace math {
+
+class matrix_error : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+// Dense matrix with cheap copies: handles share one representation and a handle takes a
+// private copy only before it writes to a shared one. Rows are separate arrays so that the
+// inversion's row exchanges are pointer exchanges.
+template <class T> class matrixT {
+public:
+    explicit matrixT(unsigned rows = 0, unsigned cols = 0)
+        : m_rep(std::make_shared<Rep>(rows, cols)) {}
+
+    unsigned Rows() const { return m_rep->rows; }
+    unsigned Cols() const { return m_rep->cols; }
+    // Number of handles sharing this matrix's storage.
+    long RefCount() const { return m_rep.use_count(); }
+
+    // Writes go through this proxy, so that reading a shared matrix never copies it.
+    class ElementRef {
+    public:
+        operator T() const { return m_matrix.m_rep->row[m_i][m_j]; }
+        ElementRef& operator=(T value) {
+            Writable() = value;
+            return *this;
+        }
+        ElementRef& operator=(const ElementRef& other) { return *this = static_cast<T>(other); }
+        ElementRef& operator+=(T value) {
+            Writable() += value;
+            return *this;
+        }
+        ElementRef& operator-=(T value) {
+            Writable() -= value;
+            return *this;
+        }
+        ElementRef& operator*=(T value) {
+            Writable() *= value;
+            return *this;
+        }
+        ElementRef& operator/=(T value) {
+            Writable() /= value;
+            return *this;
+        }
+
+    private:
+        friend class matrixT;
+        ElementRef(matrixT& m, unsigned i, unsigned j) : m_matrix(m), m_i(i), m_j(j) {}
+        ElementRef(const ElementRef&) = default;
+        T& Writable() {
+            m_matrix.Detach();
+            return m_matrix.m_rep->row[m_i][m_j];
+        }
+        matrixT& m_matrix;
+        unsigned m_i;
+        unsigned m_j;
+    };
+
+    ElementRef operator()(unsigned i, unsigned j) {
+        CheckIndex(i, j);
+        return ElementRef(*this, i, j);
+    }
+    T operator()(unsigned i, unsigned j) const {
+        CheckIndex(i, j);
+        return m_rep->row[i][j];
+    }
+
+    // Resizes keeping the top-left block; every element outside the old size becomes zero.
+    void SetSize(unsigned rows, unsigned cols) {
+        const unsigned oldRows = Rows();
+        const unsigned oldCols = Cols();
+        if (rows == oldRows && cols == oldCols) {
+            return;
+        }
+        if (rows != m_rep->allocRows || cols != m_rep->allocCols) {
+            auto fresh = std::make_shared<Rep>(rows, cols);
+            const unsigned keepRows = std::min(rows, oldRows);
+            const unsigned keepCols = std::min(cols, oldCols);
+            for (unsigned i = 0; i < keepRows; ++i) {
+                std::copy_n(m_rep->row[i].get(), keepCols, fresh->row[i].get());
+            }
+            m_rep = std::move(fresh);
+        } else {
+            Detach();
+            m_rep->rows = rows;
+            m_rep->cols = cols;
+        }
+        for (unsigned i = 0; i < rows; ++i) {
+            const unsigned from = i >= oldRows ? 0 : std::min(oldCols, cols);
+            std::fill(m_rep->row[i].get() + from, m_rep->row[i].get() + cols, T(0));
+        }
+    }
+
+    void SetZero() {
+        Detach();
+        for (unsigned i = 0; i < Rows(); ++i) {
+            std::fill_n(m_rep->row[i].get(), Cols(), T(0));
+        }
+    }
+
+    void SetIdentity() {
+        Detach();
+        const unsigned n = std::min(Rows(), Cols());
+        m_rep->rows = n;
+        m_rep->cols = n;
+        for (unsigned i = 0; i < n; ++i) {
+            std::fill_n(m_rep->row[i].get(), n, T(0));
+            m_rep->row[i][i] = T(1);
+        }
+    }
+
+    matrixT& operator+=(const matrixT& m) {
+        if (Rows() != m.Rows() || Cols() != m.Cols()) {
+            throw matrix_error("matrixT::operator+= : Inconsistent matrix sizes in addition!");
+        }
+        const matrixT other = m; // keeps m alive and unchanged if it shares our storage
+        Detach();
+        for (unsigned i = 0; i < Rows(); ++i) {
+            for (unsigned j = 0; j < Cols(); ++j) {
+                m_rep->row[i][j] += other.m_rep->row[i][j];
+            }
+        }
+        return *this;
+    }
+
+    matrixT& operator-=(const matrixT& m) {
+        if (Rows() != m.Rows() || Cols() != m.Cols()) {
+            throw matrix_error("matrixT::operator-= : Inconsistent matrix sizes in subtraction!");
+        }
+        const matrixT other = m;
+        Detach();
+        for (unsigned i = 0; i < Rows(); ++i) {
+            for (unsigned j = 0; j < Cols(); ++j) {
+                m_rep->row[i][j] -= other.m_rep->row[i][j];
+            }
+        }
+        return *this;
+    }
+
+    matrixT& operator*=(const matrixT& m) {
+        if (Cols() != m.Rows()) {
+            throw matrix_error(
+                "matrixT::operator*= : Inconsistent matrix sizes in multiplication!");
+        }
+        auto result = std::make_shared<Rep>(Rows(), m.Cols());
+        for (unsigned i = 0; i < Rows(); ++i) {
+            const T* left = m_rep->row[i].get();
+            T* out = result->row[i].get();
+            for (unsigned j = 0; j < m.Cols(); ++j) {
+                T sum = T(0);
+                for (unsigned k = 0; k < Cols(); ++k) {
+                    sum += left[k] * m.m_rep->row[k][j];
+                }
+                out[j] = sum;
+            }
+        }
+        m_rep = std::move(result);
+        return *this;
+    }
+
+    friend matrixT operator*(const matrixT& a, const matrixT& b) {
+        matrixT result = a;
+        result *= b;
+        return result;
+    }
+
+    friend matrixT operator-(const matrixT& a, const matrixT& b) {
+        matrixT result = a;
+        result -= b;
+        return result;
+    }
+
+    friend matrixT Transpose(const matrixT& a) {
+        matrixT result(a.Cols(), a.Rows());
+        for (unsigned i = 0; i < a.Rows(); ++i) {
+            for (unsigned j = 0; j < a.Cols(); ++j) {
+                result.m_rep->row[j][i] = a.m_rep->row[i][j];
+            }
+        }
+        return result;
+    }
+
+    // Gauss-Jordan inverse with partial pivoting. The first of equal maxima is the pivot and
+    // a zero is never chosen; any non-zero pivot is accepted.
+    friend matrixT operator!(const matrixT& a) {
+        if (a.Rows() != a.Cols()) {
+            throw matrix_error("matrixT::operator!: Inversion of a non-square matrix");
+        }
+        const unsigned n = a.Rows();
+        matrixT work = a;
+        work.Detach(true);
+        matrixT inverse(n, n);
+        inverse.SetIdentity();
+        auto& w = work.m_rep->row;
+        auto& r = inverse.m_rep->row;
+        for (unsigned k = 0; k < n; ++k) {
+            const unsigned p = PivotRow(work, k);
+            if (w[p][k] == T(0)) {
+                throw matrix_error("matrixT::operator!: Inversion of a singular matrix");
+            }
+            if (p != k) {
+                std::swap(w[p], w[k]);
+                std::swap(r[p], r[k]);
+            }
+            const T pivot = w[k][k];
+            for (unsigned j = 0; j < n; ++j) {
+                w[k][j] /= pivot;
+                r[k][j] /= pivot;
+            }
+            for (unsigned i = 0; i < n; ++i) {
+                if (i == k) {
+                    continue;
+                }
+                const T f = w[i][k];
+                for (unsigned j = 0; j < n; ++j) {
+                    w[i][j] -= f * w[k][j];
+                    r[i][j] -= f * r[k][j];
+                }
+            }
+        }
+        return inverse;
+    }
+
+private:
+    struct Rep {
+        Rep(unsigned r, unsigned c) : row(r), rows(r), cols(c), allocRows(r), allocCols(c) {
+            for (auto& line : row) {
+                line = std::make_unique<T[]>(c); // zeroed: nothing ever reads garbage
+            }
+        }
+        Rep(const Rep& other) : Rep(other.allocRows, other.allocCols) {
+            rows = other.rows;
+            cols = other.cols;
+            for (unsigned i = 0; i < allocRows; ++i) {
+                std::copy_n(other.row[i].get(), allocCols, row[i].get());
+            }
+        }
+        std::vector<std::unique_ptr<T[]>> row;
+        unsigned rows;
+        unsigned cols;
+        unsigned allocRows;
+        unsigned allocCols;
+    };
+
+    void CheckIndex(unsigned i, unsigned j) const {
+        if (i >= Rows() || j >= Cols()) {
+            throw matrix_error("matrixT::operator(): Index out of range!");
+        }
+    }
+
+    void Detach(bool always = false) {
+        if (always || m_rep.use_count() > 1) {
+            m_rep = std::make_shared<Rep>(*m_rep);
+        }
+    }
+
+    static unsigned PivotRow(const matrixT& w, unsigned k) {
+        T best = T(-1);
+        unsigned p = k;
+        for (unsigned i = k; i < w.Rows(); ++i) {
+            const T v = std::abs(w.m_rep->row[i][k]);
+            if (v > best && v != T(0)) {
+                best = v;
+                p = i;
+            }
+        }
+        return p;
+    }
+
+    std::shared_ptr<Rep> m_rep;
+};
+
+using matrix = matrixT<double>;
+
+} // namespace math

@@ -1,0 +1,65 @@
+#include "Structure.h"
+
+#include <algorithm>
+
+CStructure& CStructure::operator=(const CStructure& other) {
+    if (this != &other) {
+        m_vecDofJoints = other.m_vecDofJoints;
+        m_vecJoints = other.m_vecJoints;
+        m_vecPoints = other.m_vecPoints;
+        m_vecProperties = other.m_vecProperties;
+        m_vecBeams = other.m_vecBeams;
+    }
+    return *this;
+}
+
+void CStructure::BuildJoints(bool& jointsPending) {
+    for (const CPoint& point : m_vecPoints) {
+        if (m_vecJoints.empty()) {
+            m_vecJoints.emplace_back(1, m_vecPoints.front(), "N");
+        }
+        const bool known = std::any_of(m_vecJoints.begin(), m_vecJoints.end(),
+                                       [&](const CJoint& j) { return j.GetPos() == point; });
+        if (!known) {
+            m_vecJoints.emplace_back(static_cast<int>(m_vecJoints.size()) + 1, point, "N");
+        }
+    }
+    for (CJoint& joint : m_vecJoints) {
+        joint.DeriveSupport(m_vecBeams);
+    }
+    jointsPending = false;
+}
+
+void CStructure::AssignProperties() {
+    for (CBeam& beam : m_vecBeams) {
+        beam.FetchProperties(m_vecProperties);
+    }
+}
+
+void CStructure::ComputeElementStiffness() {
+    for (CBeam& beam : m_vecBeams) {
+        const double p = beam.StiffEA_L();
+        const double q = beam.Stiff12EI_L3();
+        const double r = beam.Stiff6EI_L2();
+        const double s = beam.Stiff4EI_L();
+        const double t = beam.Stiff2EI_L();
+        const double k[6][6] = {
+            {p, 0, 0, -p, 0, 0}, {0, q, r, 0, -q, r},   {0, r, s, 0, -r, t},
+            {-p, 0, 0, p, 0, 0}, {0, -q, -r, 0, q, -r}, {0, r, t, 0, -r, s},
+        };
+        math::matrix& local = beam.GetLocalStiffness();
+        local.SetSize(6, 6);
+        local.SetZero();
+        for (unsigned i = 0; i < 6; ++i) {
+            for (unsigned j = 0; j < 6; ++j) {
+                local(i, j) = k[i][j];
+            }
+        }
+    }
+}
+
+void CStructure::ResetNumbering() {
+    m_vecDofJoints.clear();
+    m_nDof = 0;
+    m_nNormalJoints = 0;
+}

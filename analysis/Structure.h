@@ -1,0 +1,62 @@
+#pragma once
+
+#include "analysis/Matrix.h"
+#include "model/Beam.h"
+#include "model/BeamProperties.h"
+#include "model/Joint.h"
+#include "platform/Types.h"
+
+#include <vector>
+
+class CArchive;
+class CDC;
+class CMessageSink;
+
+// The whole plane frame and the state of its analysis. The stages read and clear the owning
+// document's flags; the caller hands them in.
+class CStructure {
+public:
+    CStructure() = default;
+    CStructure(const CStructure& other) = default;
+    // Copies only the five lists; the target's numbering and matrices stay as they were.
+    CStructure& operator=(const CStructure& other);
+
+    std::vector<CPoint>& GetPoints() { return m_vecPoints; }
+    std::vector<CJoint>& GetJoints() { return m_vecJoints; }
+    std::vector<CBeam>& GetBeams() { return m_vecBeams; }
+    std::vector<CBeamProperties>& GetProperties() { return m_vecProperties; }
+    std::vector<CJoint>& GetDofJoints() { return m_vecDofJoints; }
+    const std::vector<CPoint>& GetPoints() const { return m_vecPoints; }
+    const std::vector<CJoint>& GetJoints() const { return m_vecJoints; }
+    const std::vector<CBeam>& GetBeams() const { return m_vecBeams; }
+    const std::vector<CBeamProperties>& GetProperties() const { return m_vecProperties; }
+    const std::vector<CJoint>& GetDofJoints() const { return m_vecDofJoints; }
+    math::matrix& GetDisplacements() { return m_matDisplacements; }
+    const math::matrix& GetDisplacements() const { return m_matDisplacements; }
+    int GetNormalJointCount() const { return m_nNormalJoints; }
+    int GetDofCount() const { return m_nDof; }
+
+    // Joints from the clicked points, numbered by first appearance; clears jointsPending.
+    void BuildJoints(bool& jointsPending);
+    // Copies every beam's section values from its property group.
+    void AssignProperties();
+    // Every beam's 6×6 stiffness in member axes.
+    void ComputeElementStiffness();
+
+    // Forgets the numbering of the unknowns, so that the next analysis builds it afresh.
+    void ResetNumbering();
+
+    void Serialize(CArchive& ar);
+
+private:
+    int m_nDof = 0;
+    math::matrix m_matLoads{6, 6};
+    math::matrix m_matJointLoads{6, 6};
+    math::matrix m_matDisplacements{6, 6};
+    int m_nNormalJoints = 0;
+    std::vector<CBeamProperties> m_vecProperties;
+    std::vector<CPoint> m_vecPoints;
+    std::vector<CJoint> m_vecDofJoints;
+    std::vector<CJoint> m_vecJoints;
+    std::vector<CBeam> m_vecBeams;
+};

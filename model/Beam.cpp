@@ -1,0 +1,167 @@
+#include "Beam.h"
+
+#include "BeamProperties.h"
+#include "Round.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+// Pixel differences are formed in 64 bits: points read from a file can lie far apart.
+std::int64_t Diff(int a, int b) {
+    return static_cast<std::int64_t>(a) - b;
+}
+
+double PixelDistance(CPoint a, CPoint b) {
+    const double dx = static_cast<double>(Diff(b.x, a.x));
+    const double dy = static_cast<double>(Diff(b.y, a.y));
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+} // namespace
+
+CBeam::CBeam() = default;
+
+CBeam::CBeam(int nBeam, CPoint end1, CPoint end2)
+    : m_nBeam(nBeam), m_ptEnd1(end1), m_ptEnd2(end2),
+      m_dDy(static_cast<double>(std::llabs(Diff(end1.y, end2.y)))),
+      m_dDx(static_cast<double>(std::llabs(Diff(end1.x, end2.x)))), m_ptDraw2(end2),
+      m_ptDraw1(end1) {}
+
+CBeam::CBeam(const CBeam& other) {
+    CopyModel(other);
+}
+
+CBeam& CBeam::operator=(const CBeam& other) {
+    if (this != &other) {
+        CopyModel(other);
+    }
+    return *this;
+}
+
+void CBeam::CopyModel(const CBeam& other) {
+    m_nBeam = other.m_nBeam;
+    m_ptDraw1 = other.m_ptDraw1;
+    m_ptDraw2 = other.m_ptDraw2;
+    m_dDx = other.m_dDx;
+    m_dDy = other.m_dDy;
+    m_ptEnd1 = other.m_ptEnd1;
+    m_ptEnd2 = other.m_ptEnd2;
+    m_dLength = other.m_dLength;
+    m_loads = other.m_loads;
+    m_nProperty = other.m_nProperty;
+    m_strEnd1 = other.m_strEnd1;
+    m_strEnd2 = other.m_strEnd2;
+}
+
+void CBeam::ComputeLength() {
+    m_dLength = Round(0.1 * PixelDistance(m_ptEnd1, m_ptEnd2), 3);
+}
+
+// A beam less than 2 m wide counts as vertical, unless it is nearly horizontal: otherwise a
+// short horizontal beam would be analysed and drawn as a column.
+bool CBeam::IsVertical() const {
+    const std::int64_t dx = std::llabs(Diff(m_ptEnd1.x, m_ptEnd2.x));
+    const std::int64_t dy = std::llabs(Diff(m_ptEnd1.y, m_ptEnd2.y));
+    const bool nearlyHorizontal = dy <= 5 && dy < dx;
+    return dx < 20 && !nearlyHorizontal;
+}
+
+bool CBeam::IsInclined() {
+    m_dDx = static_cast<double>(std::llabs(Diff(m_ptEnd1.x, m_ptEnd2.x)));
+    m_dDy = static_cast<double>(std::llabs(Diff(m_ptEnd1.y, m_ptEnd2.y)));
+    return m_dDx > 5 && m_dDy > 5;
+}
+
+bool CBeam::IsLoaded() const {
+    for (const CPureLoads& set : m_loads) {
+        if (set.m_dPointLoad != 0 || set.m_dUniformLoad != 0 || set.m_dGlobalPointLoad != 0 ||
+            set.m_dGlobalUniformLoad != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+double CBeam::Cos() const {
+    return static_cast<double>(std::llabs(Diff(m_ptEnd2.x, m_ptEnd1.x))) /
+           PixelDistance(m_ptEnd1, m_ptEnd2);
+}
+
+double CBeam::Sin() const {
+    return static_cast<double>(std::llabs(Diff(m_ptEnd2.y, m_ptEnd1.y))) /
+           PixelDistance(m_ptEnd1, m_ptEnd2);
+}
+
+// End 1 becomes the upper end of a vertical beam and the left end of any other; the end
+// conditions stay where they are.
+void CBeam::OrderEnds() {
+    const bool swap = IsVertical() ? m_ptEnd2.y < m_ptEnd1.y : m_ptEnd2.x < m_ptEnd1.x;
+    if (swap) {
+        std::swap(m_ptEnd1, m_ptEnd2);
+    }
+    ResetDrawPoints();
+}
+
+void CBeam::ResetDrawPoints() {
+    m_ptDraw1 = m_ptEnd1;
+    m_ptDraw2 = m_ptEnd2;
+}
+
+// The last group with the beam's number wins; without a match the cache keeps its values.
+void CBeam::FetchProperties(const std::vector<CBeamProperties>& groups) {
+    for (const CBeamProperties& group : groups) {
+        if (group.m_nProperty == m_nProperty) {
+            m_dArea = group.GetArea();
+            m_dPlasticModulus = group.GetPlasticModulus();
+            m_dYieldStress = group.GetYieldStress();
+            m_dSecondMoment = group.GetSecondMoment();
+            m_dYoungsModulus = group.GetYoungsModulus();
+        }
+    }
+}
+
+double CBeam::StiffEA_L() const {
+    return (m_dYoungsModulus * m_dArea) * std::pow(10.0, 2) / m_dLength;
+}
+
+double CBeam::Stiff12EI_L3() const {
+    return 12 * m_dYoungsModulus * m_dSecondMoment / (std::pow(10.0, 2) * std::pow(m_dLength, 3));
+}
+
+double CBeam::Stiff6EI_L2() const {
+    return 6 * m_dYoungsModulus * m_dSecondMoment / (std::pow(10.0, 2) * std::pow(m_dLength, 2));
+}
+
+double CBeam::Stiff4EI_L() const {
+    return 4 * m_dYoungsModulus * m_dSecondMoment / (std::pow(10.0, 2) * m_dLength);
+}
+
+double CBeam::Stiff2EI_L() const {
+    return 2 * m_dYoungsModulus * m_dSecondMoment / (std::pow(10.0, 2) * m_dLength);
+}
+
+math::matrix CBeam::GetTransform(unsigned nDof) const {
+    math::matrix a(6, nDof);
+    for (unsigned r = 0; r < 6; ++r) {
+        for (unsigned c = 0; c < 6; ++c) {
+            const int column = m_dofIndices[c];
+            if (column >= 0 && static_cast<unsigned>(column) < nDof) {
+                a(r, static_cast<unsigned>(column)) += m_matTransformBlock(r, c);
+            }
+        }
+    }
+    return a;
+}
+
+math::matrix CBeam::GetTransformT(unsigned nDof) const {
+    return Transpose(GetTransform(nDof));
+}
+
+math::matrix CBeam::GetGlobalStiffness(unsigned nDof) const {
+    const math::matrix a = GetTransform(nDof);
+    return (Transpose(a) * m_matLocalStiffness) * a;
+}

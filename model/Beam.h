@@ -1,0 +1,147 @@
+#pragma once
+
+#include "PureLoads.h"
+#include "analysis/Matrix.h"
+#include "platform/Types.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+class CArchive;
+class CBeamProperties;
+
+// A straight member between two clicked points, with its end conditions, property group,
+// member loads, and what the analysis computes for it.
+//
+// Copying a beam copies only the model members; the copy's analysis members are those of a new
+// beam. Assigning copies the same members and leaves the target's analysis members as they were.
+class CBeam {
+public:
+    CBeam();
+    CBeam(int nBeam, CPoint end1, CPoint end2);
+    CBeam(const CBeam& other);
+    CBeam& operator=(const CBeam& other);
+    ~CBeam() = default;
+
+    int GetBeam() const { return m_nBeam; }
+    int GetProperty() const { return m_nProperty; }
+    void SetProperty(int n) { m_nProperty = n; }
+    double GetLength() const { return m_dLength; }
+    void SetLength(double metres) { m_dLength = metres; }
+    void ComputeLength();
+
+    CPoint GetEnd1() const { return m_ptEnd1; }
+    CPoint GetEnd2() const { return m_ptEnd2; }
+    std::string GetEnd1Cond() const { return m_strEnd1; }
+    std::string GetEnd2Cond() const { return m_strEnd2; }
+    void SetEnd1Cond(const std::string& c) { m_strEnd1 = c; }
+    void SetEnd2Cond(const std::string& c) { m_strEnd2 = c; }
+    double GetDx() const { return m_dDx; }
+    double GetDy() const { return m_dDy; }
+
+    bool IsVertical() const;
+    bool IsInclined();
+    bool IsLoaded() const;
+    double Cos() const;
+    double Sin() const;
+    void OrderEnds();
+
+    void ResetDrawPoints();
+    CPoint& GetDraw1() { return m_ptDraw1; }
+    CPoint& GetDraw2() { return m_ptDraw2; }
+    std::vector<CPureLoads>& GetLoads() { return m_loads; }
+    const std::vector<CPureLoads>& GetLoads() const { return m_loads; }
+
+    void FetchProperties(const std::vector<CBeamProperties>& groups);
+    double GetArea() const { return m_dArea; }
+    double GetPlasticModulus() const { return m_dPlasticModulus; }
+    double GetYieldStress() const { return m_dYieldStress; }
+    double GetSecondMoment() const { return m_dSecondMoment; }
+    double GetYoungsModulus() const { return m_dYoungsModulus; }
+
+    // Stiffness coefficients in kN/m, kN and kNm from E in kN/mm², A in cm², I in cm⁴, L in m.
+    double StiffEA_L() const;
+    double Stiff12EI_L3() const;
+    double Stiff6EI_L2() const;
+    double Stiff4EI_L() const;
+    double Stiff2EI_L() const;
+
+    // Analysis results.
+    math::matrix& GetSimpleReactions() { return m_matSimpleReactions; }
+    const math::matrix& GetSimpleReactions() const { return m_matSimpleReactions; }
+    math::matrix& GetLocalStiffness() { return m_matLocalStiffness; }
+    const math::matrix& GetLocalStiffness() const { return m_matLocalStiffness; }
+    math::matrix& GetNodalLoads() { return m_matNodalLoads; }
+    const math::matrix& GetNodalLoads() const { return m_matNodalLoads; }
+    math::matrix& GetEndForces() { return m_matEndForces; }
+    const math::matrix& GetEndForces() const { return m_matEndForces; }
+
+    // The transformation from the structure's unknowns to the member-axis end displacements is
+    // kept as a 6×6 block: column c of the block belongs to unknown GetDofIndices()[c], or to no
+    // unknown when that index is -1. The full 6 × nDof matrices are built on request.
+    math::matrix& GetTransformBlock() { return m_matTransformBlock; }
+    const math::matrix& GetTransformBlock() const { return m_matTransformBlock; }
+    std::array<int, 6>& GetDofIndices() { return m_dofIndices; }
+    const std::array<int, 6>& GetDofIndices() const { return m_dofIndices; }
+    math::matrix GetTransform(unsigned nDof) const;
+    math::matrix GetTransformT(unsigned nDof) const;
+    math::matrix GetGlobalStiffness(unsigned nDof) const;
+
+    std::vector<double>& GetFreeBM() { return m_vecFreeBM; }
+    std::vector<double>& GetLineBM() { return m_vecLineBM; }
+    std::vector<double>& GetBM() { return m_vecBM; }
+    std::vector<double>& GetBMSorted() { return m_vecBMSorted; }
+    std::vector<double>& GetSF() { return m_vecSF; }
+    std::vector<double>& GetSFSorted() { return m_vecSFSorted; }
+    const std::vector<double>& GetFreeBM() const { return m_vecFreeBM; }
+    const std::vector<double>& GetLineBM() const { return m_vecLineBM; }
+    const std::vector<double>& GetBM() const { return m_vecBM; }
+    const std::vector<double>& GetBMSorted() const { return m_vecBMSorted; }
+    const std::vector<double>& GetSF() const { return m_vecSF; }
+    const std::vector<double>& GetSFSorted() const { return m_vecSFSorted; }
+    void SetFreeBM(std::vector<double> v) { m_vecFreeBM = std::move(v); }
+    void SetLineBM(std::vector<double> v) { m_vecLineBM = std::move(v); }
+    void SetBM(std::vector<double> v) { m_vecBM = std::move(v); }
+    void SetBMSorted(std::vector<double> v) { m_vecBMSorted = std::move(v); }
+    void SetSF(std::vector<double> v) { m_vecSF = std::move(v); }
+    void SetSFSorted(std::vector<double> v) { m_vecSFSorted = std::move(v); }
+
+    void Serialize(CArchive& ar);
+
+private:
+    void CopyModel(const CBeam& other);
+
+    // Members in record order; CopyModel lists the ones a copy carries. A new beam's matrices
+    // are zero, so a beam that was never solved yields zeros.
+    math::matrix m_matSimpleReactions{2, 1};
+    int m_nProperty = 0;
+    int m_nBeam = 0;
+    math::matrix m_matTransformBlock{6, 6};
+    std::array<int, 6> m_dofIndices{-1, -1, -1, -1, -1, -1};
+    math::matrix m_matLocalStiffness{6, 6};
+    math::matrix m_matNodalLoads{6, 1};
+    math::matrix m_matEndForces{6, 1};
+    std::vector<double> m_vecSFSorted;
+    std::vector<double> m_vecBM;
+    std::vector<double> m_vecBMSorted;
+    std::vector<double> m_vecSF;
+    double m_dArea = 0;
+    double m_dPlasticModulus = 0;
+    double m_dYieldStress = 0;
+    double m_dSecondMoment = 0;
+    double m_dYoungsModulus = 0;
+
+    CPoint m_ptEnd1;
+    CPoint m_ptEnd2;
+    std::string m_strEnd1 = "N";
+    std::string m_strEnd2 = "N";
+    double m_dDy = 0; // pixels, |y1 - y2|
+    double m_dDx = 0; // pixels, |x1 - x2|
+    double m_dLength = 0;
+    std::vector<double> m_vecFreeBM;
+    std::vector<double> m_vecLineBM;
+    CPoint m_ptDraw2;
+    std::vector<CPureLoads> m_loads;
+    CPoint m_ptDraw1;
+};

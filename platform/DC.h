@@ -1,0 +1,72 @@
+#pragma once
+
+#include "GdiObjects.h"
+#include "Types.h"
+
+#include <string>
+#include <vector>
+
+// Text alignment flags, combinable as horizontal | vertical.
+enum TextAlign : unsigned {
+    TA_LEFT = 0,
+    TA_RIGHT = 2,
+    TA_CENTER = 6,
+    TA_TOP = 0,
+    TA_BOTTOM = 8,
+    TA_BASELINE = 24,
+};
+constexpr unsigned TA_HORIZONTAL_MASK = 6;
+constexpr unsigned TA_VERTICAL_MASK = 24;
+
+enum BkMode { TRANSPARENT = 1, OPAQUE = 2 };
+
+// The drawing context the views draw on. Text is placed by its top-left corner unless the
+// alignment says otherwise; the alignment, the colours and the background mode stay as set
+// until changed. A fresh context has a black one-unit pen, a white brush, the default font,
+// black text on white, opaque background and TA_LEFT | TA_TOP.
+class CDC {
+public:
+    virtual ~CDC() = default;
+
+    virtual CPen SelectObject(const CPen& pen) = 0;
+    virtual CBrush SelectObject(const CBrush& brush) = 0;
+    virtual CFont SelectObject(const CFont& font) = 0;
+
+    virtual unsigned SetTextAlign(unsigned flags) = 0;
+    virtual unsigned GetTextAlign() const = 0;
+    virtual COLORREF SetTextColor(COLORREF color) = 0;
+    virtual COLORREF GetTextColor() const = 0;
+    virtual COLORREF SetBkColor(COLORREF color) = 0;
+    virtual COLORREF GetBkColor() const = 0;
+    virtual int SetBkMode(int mode) = 0;
+    virtual int GetBkMode() const = 0;
+
+    virtual void TextOut(int x, int y, const std::string& text) = 0;
+    virtual CSize GetTextExtent(const std::string& text) const = 0;
+    virtual void MoveTo(int x, int y) = 0;
+    virtual void LineTo(int x, int y) = 0;
+    virtual void Rectangle(int left, int top, int right, int bottom) = 0;
+    virtual void Ellipse(int left, int top, int right, int bottom) = 0;
+    virtual void Polygon(const std::vector<CPoint>& points) = 0;
+    virtual void FillSolidRect(const CRect& rect, COLORREF color) = 0;
+
+    // Isotropic mapping: windowExt logical units map onto at most viewportExt device units,
+    // with the same scale on both axes, anchored at the top-left.
+    virtual void SetIsotropicMapping(CSize windowExt, CSize viewportExt) = 0;
+    virtual CRect DPtoLP(const CRect& deviceRect) const = 0;
+
+    virtual bool IsPrinting() const = 0;
+};
+
+// Selects a pen, brush or font for one scope and puts the previous one back when it ends.
+template <class Object> class CSelectObject {
+public:
+    CSelectObject(CDC& dc, const Object& object) : m_dc(dc), m_previous(dc.SelectObject(object)) {}
+    ~CSelectObject() { m_dc.SelectObject(m_previous); }
+    CSelectObject(const CSelectObject&) = delete;
+    CSelectObject& operator=(const CSelectObject&) = delete;
+
+private:
+    CDC& m_dc;
+    Object m_previous;
+};
