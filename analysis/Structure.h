@@ -46,6 +46,29 @@ public:
     // Forgets the numbering of the unknowns, so that the next analysis builds it afresh.
     void ResetNumbering();
 
+    // The analysis proper, in the order a solution-view repaint runs it. A failure is reported
+    // through messages and clears loadsComplete.
+    void NumberDofs(bool& loadsComplete, CMessageSink& messages);
+    void AssembleStiffness(bool solved);
+    void ComputeMemberLoads(CBeam& beam) const;
+    static math::matrix ShapeIntegrals(double xh, double xl, double length);
+    void Solve(bool& loadsComplete, CMessageSink& messages);
+    void DrawSolvedBanner(CDC& dc) const;
+
+    // Samples every beam at 0.01 m stations (lists, combined list and sorted lists), and the
+    // factor that brings the largest ordinate of the diagram between 5.5 and 9.
+    static void ComputeBendingMoments(CBeam& beam);
+    static void ComputeShearForces(CBeam& beam);
+    void SampleBendingMoments();
+    void SampleShearForces();
+    double BendingMomentScale() const;
+    double ShearForceScale() const;
+
+    // The diagrams over the drawn frame.
+    void DrawBendingMoments(CDC& dc);
+    void DrawShearForces(CDC& dc);
+    void DrawSwayDisplacements(CDC& dc, CMessageSink& messages);
+
     void Serialize(CArchive& ar);
 
 private:
