@@ -1,0 +1,95 @@
+#include "TrabexView.h"
+
+#include "model/TrabexDoc.h"
+#include "platform/DC.h"
+#include "platform/MessageSink.h"
+#include "res/resource.h"
+
+std::span<const CCmdEntry> CTrabexView::GetMessageMap() const {
+    static const CCmdEntry map[] = {
+        CCmdEntry::Command(ID_FILE_NEW, &CTrabexView::OnFileNew),
+        CCmdEntry::Command(ID_FILE_PRINT, &CTrabexView::OnFilePrint),
+        CCmdEntry::Command(ID_FILE_PRINT_DIRECT, &CTrabexView::OnFilePrint),
+        CCmdEntry::Command(ID_FILE_PRINT_PREVIEW, &CTrabexView::OnFilePrintPreview),
+        CCmdEntry::Update(ID_POINTS_DONE, &CTrabexView::OnUpdatePointsDone),
+        CCmdEntry::Update(ID_PROPERTIES, &CTrabexView::OnUpdateProperties),
+        CCmdEntry::Update(ID_JointsMenu, &CTrabexView::OnUpdateJointsMenu),
+        CCmdEntry::Update(ID_DEFINE_LOAD, &CTrabexView::OnUpdateJointsVerifiedStage),
+        CCmdEntry::Update(ID_LOADSCOMPLETE, &CTrabexView::OnUpdateJointsVerifiedStage),
+        CCmdEntry::Update(ID_SUPPORT, &CTrabexView::OnUpdateJointsVerifiedStage),
+        CCmdEntry::Update(ID_DRAWSUPPORT, &CTrabexView::OnUpdateJointsVerifiedStage),
+    };
+    return map;
+}
+
+// The view answers these only while it is active, so "active" is already given here.
+void CTrabexView::OnUpdatePointsDone(CCmdUI& ui) {
+    ui.Enable(true);
+}
+
+void CTrabexView::OnUpdateProperties(CCmdUI& ui) {
+    ui.Enable(true);
+}
+
+void CTrabexView::OnUpdateJointsMenu(CCmdUI& ui) {
+    ui.Enable(GetDocument()->m_bPointsComplete);
+}
+
+void CTrabexView::OnUpdateJointsVerifiedStage(CCmdUI& ui) {
+    ui.Enable(GetDocument()->m_bJointsVerified);
+}
+
+void CTrabexView::OnFileNew() {
+    if (GetMessages() != nullptr) {
+        GetMessages()->Show("NOTE: You can not load previous data from the file after this\n"
+                            "procedure!! Define new Problem Or load another Job specification.");
+    }
+    CTrabexDoc& doc = *GetDocument();
+    doc.m_bShowJointLabels = false;
+    doc.m_bJointsVerified = false;
+    doc.m_bPropertiesDefined = false;
+    doc.m_bSupportsDefined = false;
+    doc.m_bLoadsDefined = false;
+    doc.m_bPointsComplete = false;
+    doc.m_bSolved = false;
+    doc.m_bSFDShown = false;
+    doc.m_bBMDShown = false;
+    doc.m_bJointsPending = true;
+    doc.m_bSupportsNotDrawn = true;
+    m_bCreateBeams = true;
+    doc.m_bLoadsComplete = false;
+
+    CStructure& structure = doc.m_structure;
+    structure.GetProperties().clear();
+    structure.GetDofJoints().clear();
+    structure.GetJoints().clear();
+    structure.GetPoints().clear();
+    structure.GetBeams().clear();
+
+    doc.SetGeometryLock("reset");
+    Invalidate(true);
+}
+
+bool CTrabexView::OnEraseBkgnd(CDC& dc) {
+    DrawBackground(dc);
+    return true;
+}
+
+void CTrabexView::OnDraw(CDC& dc) {
+    DrawBackground(dc);
+    DrawBeams(dc);
+}
+
+void CTrabexView::DrawBackground(CDC& dc) {
+    dc.FillSolidRect(GetClientRect(), RGB(255, 255, 255));
+}
+
+// Until the full picture of the frame is drawn here, a loaded problem shows its members as
+// plain lines between their clicked points.
+void CTrabexView::DrawBeams(CDC& dc) {
+    const auto& points = GetDocument()->m_structure.GetPoints();
+    for (std::size_t k = 0; k + 1 < points.size(); k += 2) {
+        dc.MoveTo(points[k].x, points[k].y);
+        dc.LineTo(points[k + 1].x, points[k + 1].y);
+    }
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/View.h"
+
+// The problem-definition view: the frame is clicked in here and the definition stages are run
+// from its commands.
+class CTrabexView : public CView {
+public:
+    bool OnEraseBkgnd(CDC& dc) override;
+    void OnDraw(CDC& dc) override;
+
+    void OnFileNew();
+
+    void OnUpdatePointsDone(CCmdUI& ui);
+    void OnUpdateProperties(CCmdUI& ui);
+    void OnUpdateJointsMenu(CCmdUI& ui);
+    void OnUpdateJointsVerifiedStage(CCmdUI& ui);
+
+    // Beams still have to be created from the clicked points.
+    bool m_bCreateBeams = true;
+
+protected:
+    std::span<const CCmdEntry> GetMessageMap() const override;
+
+private:
+    void DrawBackground(CDC& dc);
+    void DrawBeams(CDC& dc);
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "RecordingDC.h"
+#include "ViewHost.h"
+
+#include <vector>
+
+// A view host for tests: a fixed client rectangle; it counts invalidations (and whether they
+// erase), records straight-to-window drawing in its own context and the print requests.
+class CRecordingViewHost : public CViewHost {
+public:
+    explicit CRecordingViewHost(CRect client = CRect{0, 0, 1000, 700}) : m_client(client) {}
+
+    CRect GetClientRect() const override { return m_client; }
+    void Invalidate(bool bErase) override { m_invalidations.push_back(bErase); }
+    void DrawOnWindow(const std::function<void(CDC&)>& draw) override { draw(m_window); }
+    void PrintView(CView& /*view*/, bool bPreview) override { m_printRequests.push_back(bPreview); }
+
+    void SetClientRect(CRect client) { m_client = client; }
+    const std::vector<bool>& Invalidations() const { return m_invalidations; }
+    const std::vector<bool>& PrintRequests() const { return m_printRequests; }
+    CRecordingDC& Window() { return m_window; }
+    void Clear() {
+        m_invalidations.clear();
+        m_printRequests.clear();
+        m_window.Clear();
+    }
+
+private:
+    CRect m_client;
+    std::vector<bool> m_invalidations;
+    std::vector<bool> m_printRequests;
+    CRecordingDC m_window;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "CmdTarget.h"
+#include "PrintInfo.h"
+#include "Types.h"
+
+class CDC;
+class CMessageSink;
+class CTrabexDoc;
+class CViewHost;
+
+// A view of the one document. The host window it is shown in, the document and the message sink
+// are handed in and never owned. Without a host the view is not shown: its client rectangle is
+// empty and invalidation does nothing.
+class CView : public CCmdTarget {
+public:
+    void Attach(CViewHost* pHost, CTrabexDoc* pDocument, CMessageSink* pMessages);
+
+    CTrabexDoc* GetDocument() const { return m_pDocument; }
+    CMessageSink* GetMessages() const { return m_pMessages; }
+    CViewHost* GetHost() const { return m_pHost; }
+
+    CRect GetClientRect() const;
+    void Invalidate(bool bErase = true);
+
+    unsigned GetDlgCtrlID() const { return m_nID; }
+    void SetDlgCtrlID(unsigned nID) { m_nID = nID; }
+
+    virtual void OnInitialUpdate();
+    // Paints the background; true means it is done. The plain view fills its client area white.
+    virtual bool OnEraseBkgnd(CDC& dc);
+    virtual void OnDraw(CDC& dc) = 0;
+    virtual void OnLButtonDown(unsigned nFlags, CPoint point);
+
+    // Printing: prepare (false cancels), begin, one OnPrint per page, end. OnPrint draws the page
+    // with OnDraw unless a view does more.
+    virtual bool OnPreparePrinting(CPrintInfo& info);
+    virtual void OnBeginPrinting(CDC& dc, CPrintInfo& info);
+    virtual void OnPrint(CDC& dc, CPrintInfo& info);
+    virtual void OnEndPrinting(CDC& dc, CPrintInfo& info);
+
+    // Scrolling views report the size of what they draw; plain views fit their window (0 x 0).
+    virtual CSize GetTotalSize() const { return CSize{}; }
+
+protected:
+    // Handlers for views that print: put them in the message map for ID_FILE_PRINT,
+    // ID_FILE_PRINT_DIRECT and ID_FILE_PRINT_PREVIEW.
+    void OnFilePrint();
+    void OnFilePrintPreview();
+
+private:
+    CViewHost* m_pHost = nullptr;
+    CTrabexDoc* m_pDocument = nullptr;
+    CMessageSink* m_pMessages = nullptr;
+    unsigned m_nID = 0;
+};

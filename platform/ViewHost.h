@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Types.h"
+
+#include <functional>
+
+class CDC;
+class CView;
+
+// The window a view lives in. The desktop program gives each view one; tests give a recording one.
+class CViewHost {
+public:
+    virtual ~CViewHost() = default;
+
+    virtual CRect GetClientRect() const = 0;
+    // Asks for a repaint: erase (OnEraseBkgnd) when asked, then OnDraw.
+    virtual void Invalidate(bool bErase) = 0;
+    // Draws straight onto what the window shows now, without a repaint (click marks and the like).
+    virtual void DrawOnWindow(const std::function<void(CDC&)>& draw) = 0;
+    // The standard print and print preview of a view.
+    virtual void PrintView(CView& view, bool bPreview) = 0;
+};
