@@ -1,0 +1,135 @@
+#include "ProblemCheck.h"
+
+#include "TrabexDoc.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kMaxCoordinate = 1000000; // pixels, either sign
+constexpr double kMaxLength = 1000.0;   // metres
+
+std::string Shortest(double value) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+
+std::string NotFinite(const std::string& what, const std::string& owner) {
+    return "the " + what + " of " + owner + " is not a finite number.";
+}
+
+std::string CheckPoint(CPoint point, const std::string& what) {
+    if (std::abs(static_cast<long long>(point.x)) <= kMaxCoordinate &&
+        std::abs(static_cast<long long>(point.y)) <= kMaxCoordinate) {
+        return {};
+    }
+    return what + " lies at (" + std::to_string(point.x) + ", " + std::to_string(point.y) +
+           "); pixel coordinates must lie between -1000000 and 1000000.";
+}
+
+struct NamedValue {
+    const char* name;
+    double value;
+};
+
+template <std::size_t N>
+std::string CheckFinite(const NamedValue (&values)[N], const std::string& owner) {
+    for (const NamedValue& v : values) {
+        if (!std::isfinite(v.value)) {
+            return NotFinite(v.name, owner);
+        }
+    }
+    return {};
+}
+
+std::string CheckLoadSet(const CPureLoads& set, const std::string& owner) {
+    const NamedValue values[] = {
+        {"point load", set.m_dPointLoad},
+        {"point load position", set.m_dPointPos},
+        {"uniform load", set.m_dUniformLoad},
+        {"uniform load start", set.m_dUniformFrom},
+        {"uniform load end", set.m_dUniformTo},
+        {"global point load", set.m_dGlobalPointLoad},
+        {"global point load position", set.m_dGlobalPointPos},
+        {"global uniform load", set.m_dGlobalUniformLoad},
+        {"global uniform load start", set.m_dGlobalUniformFrom},
+        {"global uniform load end", set.m_dGlobalUniformTo},
+    };
+    return CheckFinite(values, owner);
+}
+
+std::string CheckBeam(CBeam& beam, const std::string& owner) {
+    const NamedValue projections[] = {{"horizontal projection", beam.GetDx()},
+                                      {"vertical projection", beam.GetDy()}};
+    std::string fault = CheckFinite(projections, owner);
+    const double length = beam.GetLength();
+    // Written so that a NaN fails too.
+    if (fault.empty() && !(length >= 0.0 && length <= kMaxLength)) {
+        fault = owner + " has a length of " + Shortest(length) +
+                " m; lengths must lie between 0 and 1000 m.";
+    }
+    const std::pair<CPoint, std::string> points[] = {
+        {beam.GetEnd1(), "end 1 of " + owner},
+        {beam.GetEnd2(), "end 2 of " + owner},
+        {beam.GetDraw1(), "the drawing point of end 1 of " + owner},
+        {beam.GetDraw2(), "the drawing point of end 2 of " + owner},
+    };
+    for (const auto& [point, what] : points) {
+        if (fault.empty()) {
+            fault = CheckPoint(point, what);
+        }
+    }
+    const std::vector<CPureLoads>& sets = beam.GetLoads();
+    for (std::size_t i = 0; i < sets.size() && fault.empty(); ++i) {
+        fault = CheckLoadSet(sets[i], "load set " + std::to_string(i + 1) + " of " + owner);
+    }
+    return fault;
+}
+
+std::string CheckJoint(const CJoint& joint, const std::string& owner) {
+    const NamedValue values[] = {{"horizontal load", joint.GetHorizLoad()},
+                                 {"vertical load", joint.GetVertLoad()},
+                                 {"couple", joint.GetCouple()}};
+    std::string fault = CheckFinite(values, owner);
+    return fault.empty() ? CheckPoint(joint.GetPos(), owner) : fault;
+}
+
+std::string CheckGroup(const CBeamProperties& group, const std::string& owner) {
+    const NamedValue values[] = {{"area", group.GetArea()},
+                                 {"plastic modulus", group.GetPlasticModulus()},
+                                 {"yield stress", group.GetYieldStress()},
+                                 {"second moment of area", group.GetSecondMoment()},
+                                 {"Young's modulus", group.GetYoungsModulus()}};
+    return CheckFinite(values, owner);
+}
+
+template <class Record, class Check>
+std::string CheckList(std::vector<Record>& list, const char* kind, Check check) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        std::string fault = check(list[i], kind + std::to_string(i + 1));
+        if (!fault.empty()) {
+            return fault;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+std::string FindProblemFault(CTrabexDoc& doc) {
+    CStructure& structure = doc.m_structure;
+    std::string fault = CheckList(structure.GetBeams(), "beam ", CheckBeam);
+    if (fault.empty()) {
+        fault = CheckList(structure.GetJoints(), "joint ", CheckJoint);
+    }
+    if (fault.empty()) {
+        fault = CheckList(structure.GetProperties(), "property group record ", CheckGroup);
+    }
+    if (fault.empty()) {
+        fault = CheckList(structure.GetPoints(), "point ", CheckPoint);
+    }
+    return fault.empty() ? CheckPoint(doc.m_ptOrigin, "the drawing origin") : fault;
+}

@@ -1,0 +1,263 @@
+#include "ProblemFile.h"
+
+#include "Archive.h"
+#include "ProblemCheck.h"
+#include "TrabexDoc.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <new>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+// Far beyond any frame drawn by hand, but small enough to read into memory safely.
+// 16 MiB hold over 200 000 beams.
+constexpr std::size_t kMaxFileBytes = std::size_t{16} * 1024 * 1024;
+
+std::string TooLarge(std::size_t size) {
+    return "the file is too large to be a problem file (" + std::to_string(size) + " bytes).";
+}
+
+std::string OpenFailure(const std::string& name, const std::string& what) {
+    return "Cannot open problem file \"" + name + "\": " + what;
+}
+
+std::string SaveFailure(const std::string& name, const std::string& what, bool existed) {
+    return "Cannot save problem file \"" + name + "\": " + what +
+           (existed ? "; the previous file is unchanged." : ".");
+}
+
+std::string SystemText(int error) {
+    return std::generic_category().message(error);
+}
+
+// Closes a POSIX descriptor however the function that opened it ends.
+class CFileDescriptor {
+public:
+    explicit CFileDescriptor(int fd) : m_fd(fd) {}
+    CFileDescriptor(const CFileDescriptor&) = delete;
+    CFileDescriptor& operator=(const CFileDescriptor&) = delete;
+    ~CFileDescriptor() { Close(); }
+    int Get() const { return m_fd; }
+    bool IsOpen() const { return m_fd >= 0; }
+    int Close() {
+        const int result = m_fd >= 0 ? ::close(m_fd) : 0;
+        m_fd = -1;
+        return result;
+    }
+
+private:
+    int m_fd;
+};
+
+// Reads the whole file, or says why it cannot.
+std::string ReadWholeFile(const std::string& path, std::vector<unsigned char>& bytes) {
+    CFileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.IsOpen()) {
+        return SystemText(errno) + ".";
+    }
+    struct stat info {};
+    if (::fstat(file.Get(), &info) != 0) {
+        return SystemText(errno) + ".";
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return "it is not a regular file.";
+    }
+    if (static_cast<std::size_t>(info.st_size) > kMaxFileBytes) {
+        return TooLarge(static_cast<std::size_t>(info.st_size));
+    }
+    bytes.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = ::read(file.Get(), bytes.data() + done, bytes.size() - done);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return SystemText(errno) + ".";
+        }
+        if (got == 0) {
+            bytes.resize(done); // the file shrank while being read
+            break;
+        }
+        done += static_cast<std::size_t>(got);
+    }
+    return {};
+}
+
+// Reads the bytes into a fresh document, so that nothing of the open problem is touched until
+// the whole file has been read and checked.
+std::string ReadFreshDocument(const std::vector<unsigned char>& bytes, CTrabexDoc& fresh) {
+    try {
+        CArchive ar(bytes);
+        fresh.Serialize(ar);
+        if (ar.GetRemaining() != 0) {
+            return "the file goes on for " + ByteCount(ar.GetRemaining()) +
+                   " after the end of the problem.";
+        }
+    } catch (const CArchiveException& e) {
+        return e.what();
+    }
+    return FindProblemFault(fresh);
+}
+
+// Only swaps and plain assignments from here on, so the document cannot end half replaced.
+void TakeOver(CTrabexDoc& doc, CTrabexDoc& fresh) noexcept {
+    CStructure& target = doc.m_structure;
+    CStructure& source = fresh.m_structure;
+    target.GetBeams().swap(source.GetBeams());
+    target.GetJoints().swap(source.GetJoints());
+    target.GetProperties().swap(source.GetProperties());
+    target.GetPoints().swap(source.GetPoints());
+    // A new problem must never be analysed with the previous problem's numbering.
+    target.ResetNumbering();
+    doc.m_ptOrigin = fresh.m_ptOrigin;
+    doc.m_bGeometryLocked = false;
+    doc.m_bSupportsNotDrawn = fresh.m_bSupportsNotDrawn;
+    doc.m_bSameMaterial = fresh.m_bSameMaterial;
+    doc.m_bShowJointLabels = fresh.m_bShowJointLabels;
+    doc.m_bJointsPending = fresh.m_bJointsPending;
+    doc.m_bLoadsDefined = fresh.m_bLoadsDefined;
+    doc.m_bLoadsComplete = fresh.m_bLoadsComplete;
+    doc.m_bPointsComplete = fresh.m_bPointsComplete;
+    doc.m_bPropertiesDefined = fresh.m_bPropertiesDefined;
+    doc.m_bSFDShown = fresh.m_bSFDShown;
+    doc.m_bBMDShown = fresh.m_bBMDShown;
+    doc.m_bJointsVerified = fresh.m_bJointsVerified;
+    doc.m_bSolved = fresh.m_bSolved;
+    doc.m_bSupportsDefined = fresh.m_bSupportsDefined;
+}
+
+bool WriteAll(int fd, const std::vector<unsigned char>& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (put < 0 && errno == EINTR) {
+            continue;
+        }
+        if (put <= 0) {
+            if (put == 0) {
+                errno = EIO;
+            }
+            return false;
+        }
+        done += static_cast<std::size_t>(put);
+    }
+    return true;
+}
+
+// Creates a new file beside the target that no one else uses; the name starts with a dot so
+// that it stays out of sight if the program dies before renaming it.
+int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temporary) {
+    const std::filesystem::path folder = target.parent_path();
+    const std::string stem = "." + target.filename().string() + "." + std::to_string(::getpid());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = folder / (stem + "-" + std::to_string(attempt) + ".tmp");
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// The rename is only durable once the folder's entry has reached the disk as well.
+void SyncFolder(const std::filesystem::path& target) {
+    const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+    CFileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.IsOpen()) {
+        ::fsync(dir.Get());
+    }
+}
+
+std::string WriteReplacing(const std::filesystem::path& target,
+                           const std::vector<unsigned char>& bytes) {
+    std::filesystem::path temporary;
+    CFileDescriptor file(CreateTemporary(target, temporary));
+    if (!file.IsOpen()) {
+        return "cannot create a file in its folder (" + SystemText(errno) + ")";
+    }
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+        ::fchmod(file.Get(), old.st_mode & 07777); // keep the old file's permissions
+    }
+    std::string failure;
+    if (!WriteAll(file.Get(), bytes) || ::fsync(file.Get()) != 0) {
+        failure = "writing failed (" + SystemText(errno) + ")";
+    } else if (file.Close() != 0) {
+        failure = "writing failed (" + SystemText(errno) + ")";
+    } else if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        failure = "cannot replace the file (" + SystemText(errno) + ")";
+    }
+    if (!failure.empty()) {
+        file.Close();
+        ::unlink(temporary.c_str());
+        return failure;
+    }
+    SyncFolder(target);
+    return {};
+}
+
+} // namespace
+
+bool LoadProblemBytes(CTrabexDoc& doc, const std::vector<unsigned char>& bytes,
+                      const std::string& name, std::string& error) {
+    if (bytes.size() > kMaxFileBytes) {
+        error = OpenFailure(name, TooLarge(bytes.size()));
+        return false;
+    }
+    CTrabexDoc fresh;
+    std::string fault;
+    try {
+        fault = ReadFreshDocument(bytes, fresh);
+    } catch (const std::bad_alloc&) {
+        fault = "there is not enough memory to read it.";
+    }
+    if (!fault.empty()) {
+        error = OpenFailure(name, fault);
+        return false;
+    }
+    TakeOver(doc, fresh);
+    return true;
+}
+
+bool LoadProblemFile(CTrabexDoc& doc, const std::string& path, std::string& error) {
+    std::vector<unsigned char> bytes;
+    const std::string fault = ReadWholeFile(path, bytes);
+    if (!fault.empty()) {
+        error = OpenFailure(path, fault);
+        return false;
+    }
+    return LoadProblemBytes(doc, bytes, path, error);
+}
+
+std::vector<unsigned char> StoreProblemBytes(CTrabexDoc& doc) {
+    CArchive ar;
+    doc.Serialize(ar);
+    return ar.TakeStored();
+}
+
+bool SaveProblemFile(CTrabexDoc& doc, const std::string& path, std::string& error) {
+    std::error_code ignored;
+    const bool existed = std::filesystem::is_regular_file(std::filesystem::path(path), ignored);
+    std::vector<unsigned char> bytes;
+    try {
+        bytes = StoreProblemBytes(doc);
+    } catch (const CArchiveException& e) {
+        error = SaveFailure(path, e.what(), existed);
+        return false;
+    }
+    const std::string fault = WriteReplacing(std::filesystem::path(path), bytes);
+    if (!fault.empty()) {
+        error = SaveFailure(path, fault, existed);
+        return false;
+    }
+    return true;
+}
