@@ -1,0 +1,239 @@
+#include "Structure.h"
+
+#include "platform/DC.h"
+#include "platform/MessageSink.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <exception>
+#include <limits>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr COLORREF kDiagramFill = RGB(255, 252, 128);
+constexpr COLORREF kSwayColour = RGB(10, 10, 245);
+constexpr int kSwayPenWidth = 2;
+// Stations are 0.01 m apart and the frame is drawn at 10 units to the metre.
+constexpr double kStep = 0.01;
+constexpr double kUnitsPerMetre = 10.0;
+
+// Diagram coordinates are worked out in double and cut to whole units toward zero. A degenerate
+// member (zero length) or an absurd result must not turn into an undefined conversion.
+int Trunc(double value) {
+    if (std::isnan(value)) {
+        return 0;
+    }
+    constexpr double lowest = std::numeric_limits<int>::min();
+    constexpr double highest = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(value, lowest, highest));
+}
+
+enum class MemberShape { Vertical, InclinedRising, InclinedFalling, Horizontal };
+
+// Where the ordinate d at position s metres from end 1 lands for one member. Sagging ordinates
+// fall below a horizontal member, left of a vertical one and to the lower side of an inclined one.
+class DiagramAxes {
+public:
+    explicit DiagramAxes(CBeam& beam)
+        : m_end1(beam.GetEnd1()), m_end2(beam.GetEnd2()), m_shape(ShapeOf(beam)) {
+        const double across = 10.0 * beam.GetLength();
+        m_cx =
+            static_cast<double>(std::llabs(static_cast<long long>(m_end2.x) - m_end1.x)) / across;
+        m_cy =
+            static_cast<double>(std::llabs(static_cast<long long>(m_end2.y) - m_end1.y)) / across;
+    }
+
+    CPoint At(double s, double d) const {
+        const double x1 = m_end1.x;
+        const double y1 = m_end1.y;
+        const double along = kUnitsPerMetre * s;
+        switch (m_shape) {
+        case MemberShape::Vertical:
+            return CPoint{Trunc(x1 - d), Trunc(y1 + along)};
+        case MemberShape::InclinedRising:
+            return CPoint{Trunc(x1 + (along * m_cx + d * m_cy)),
+                          Trunc(y1 + (d * m_cx - along * m_cy))};
+        case MemberShape::InclinedFalling:
+            return CPoint{Trunc(x1 + (along * m_cx - d * m_cy)),
+                          Trunc(y1 + (d * m_cx + along * m_cy))};
+        case MemberShape::Horizontal:
+            break;
+        }
+        return CPoint{Trunc(x1 + along), Trunc(y1 + d)};
+    }
+
+    // The moment polygon of a straight member closes on the member line at the position reached
+    // after its last sample; an inclined one closes at end 2.
+    CPoint MomentClosing(double s) const {
+        const double along = kUnitsPerMetre * s;
+        switch (m_shape) {
+        case MemberShape::Vertical:
+            return CPoint{m_end2.x, Trunc(m_end1.y + along)};
+        case MemberShape::Horizontal:
+            return CPoint{Trunc(m_end1.x + along), m_end2.y};
+        case MemberShape::InclinedRising:
+        case MemberShape::InclinedFalling:
+            break;
+        }
+        return m_end2;
+    }
+
+    CPoint End1() const { return m_end1; }
+    CPoint End2() const { return m_end2; }
+
+private:
+    // The vertical test comes first: a steep member counts as vertical even when both its
+    // projections make it inclined as well.
+    static MemberShape ShapeOf(CBeam& beam) {
+        if (beam.IsVertical()) {
+            return MemberShape::Vertical;
+        }
+        if (beam.IsInclined()) {
+            return beam.GetEnd2().y < beam.GetEnd1().y ? MemberShape::InclinedRising
+                                                       : MemberShape::InclinedFalling;
+        }
+        return MemberShape::Horizontal;
+    }
+
+    CPoint m_end1;
+    CPoint m_end2;
+    MemberShape m_shape;
+    double m_cx = 0;
+    double m_cy = 0;
+};
+
+std::vector<CPoint> MomentPolygon(CBeam& beam, double factor) {
+    const std::vector<double>& samples = beam.GetBM();
+    const DiagramAxes axes(beam);
+    std::vector<CPoint> points{axes.End1(), axes.At(0.0, 2 * factor * samples[0])};
+    double s = kStep;
+    for (std::size_t k = 1; k < samples.size(); ++k) {
+        points.push_back(axes.At(s, 2 * factor * samples[k]));
+        s += kStep;
+    }
+    points.push_back(axes.MomentClosing(s));
+    return points;
+}
+
+// The shear polygon walks the stations by position, as the samples were taken, and always
+// closes at end 2.
+std::vector<CPoint> ShearPolygon(CBeam& beam, double factor) {
+    const std::vector<double>& samples = beam.GetSF();
+    const DiagramAxes axes(beam);
+    const double length = beam.GetLength();
+    std::vector<CPoint> points{axes.End1(), axes.At(0.0, 2 * factor * samples[0])};
+    double s = kStep;
+    for (std::size_t k = 1; s <= length && k < samples.size(); ++k) {
+        points.push_back(axes.At(s, 2 * factor * samples[k]));
+        s += kStep;
+    }
+    points.push_back(axes.End2());
+    return points;
+}
+
+double ReadDisplacement(const math::matrix& displacements, int row) {
+    if (row < 0) {
+        throw math::matrix_error("matrixT::operator(): Index out of range!");
+    }
+    return displacements(static_cast<unsigned>(row), 0);
+}
+
+// Largest translation of a free joint, and the power of ten that makes it at least 2 units.
+// Without a free joint, or when nothing moved, the chords are drawn unscaled; a displacement
+// that is not a number leaves nothing worth drawing.
+std::optional<double> SwayScale(const std::vector<CJoint>& dofJoints,
+                                const math::matrix& displacements) {
+    double largest = 0;
+    for (const CJoint& joint : dofJoints) {
+        if (joint.GetSupport() != "N") {
+            continue;
+        }
+        const int n = joint.GetDofOrdinal();
+        for (const int row : {3 * n - 3, 3 * n - 2}) {
+            const double size = std::fabs(ReadDisplacement(displacements, row));
+            if (!std::isfinite(size)) {
+                return std::nullopt;
+            }
+            largest = std::max(largest, size);
+        }
+    }
+    double g = 1;
+    if (largest > 0) {
+        while (largest < 2) {
+            largest *= 10;
+            g *= 10;
+        }
+    }
+    return g;
+}
+
+// Moves one member end by the displacement of every free joint at its position, x to the right
+// and y upward on the screen (screen y grows downward).
+CPoint DisplacedEnd(CPoint end, const std::vector<CJoint>& dofJoints,
+                    const math::matrix& displacements, double g) {
+    CPoint moved = end;
+    for (const CJoint& joint : dofJoints) {
+        if (joint.GetPos() == end && joint.GetSupport() == "N") {
+            const int n = joint.GetDofOrdinal();
+            moved.x = Trunc(g * ReadDisplacement(displacements, 3 * n - 3) + moved.x);
+            moved.y = Trunc(moved.y - g * ReadDisplacement(displacements, 3 * n - 2));
+        }
+    }
+    return moved;
+}
+
+} // namespace
+
+void CStructure::DrawBendingMoments(CDC& dc) {
+    SampleBendingMoments();
+    const double factor = BendingMomentScale();
+    CSelectObject<CBrush> brush(dc, CBrush::Solid(kDiagramFill));
+    for (CBeam& beam : m_vecBeams) {
+        if (!beam.GetBM().empty()) {
+            dc.Polygon(MomentPolygon(beam, factor));
+        }
+    }
+}
+
+void CStructure::DrawShearForces(CDC& dc) {
+    SampleShearForces();
+    const double factor = ShearForceScale();
+    CSelectObject<CBrush> brush(dc, CBrush::Solid(kDiagramFill));
+    for (CBeam& beam : m_vecBeams) {
+        if (!beam.GetSF().empty()) {
+            dc.Polygon(ShearPolygon(beam, factor));
+        }
+    }
+}
+
+// The displaced ends are worked out aside: the beams' stored draw points are saved with the
+// problem and must never carry a half-drawn sway.
+void CStructure::DrawSwayDisplacements(CDC& dc, CMessageSink& messages) {
+    std::vector<std::pair<CPoint, CPoint>> chords;
+    try {
+        const std::optional<double> scale = SwayScale(m_vecDofJoints, m_matDisplacements);
+        if (!scale) {
+            return;
+        }
+        const double g = *scale;
+        chords.reserve(m_vecBeams.size());
+        for (const CBeam& beam : m_vecBeams) {
+            chords.emplace_back(
+                DisplacedEnd(beam.GetEnd1(), m_vecDofJoints, m_matDisplacements, g),
+                DisplacedEnd(beam.GetEnd2(), m_vecDofJoints, m_matDisplacements, g));
+        }
+    } catch (const std::exception& e) {
+        messages.Show(std::string(e.what()) + "Global Displacement matrix exception!");
+        return;
+    }
+    CSelectObject<CPen> pen(dc, CPen{PS_SOLID, kSwayPenWidth, kSwayColour});
+    for (const auto& [from, to] : chords) {
+        dc.MoveTo(from.x, from.y);
+        dc.LineTo(to.x, to.y);
+    }
+}
