@@ -1,0 +1,195 @@
+#include "Structure.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kStation = 0.01; // metres between stations
+
+// Ascending, with any value that is not a number last: a plain sort of a list holding one
+// could read past its ends.
+bool Before(double a, double b) {
+    return a < b || (!std::isnan(a) && std::isnan(b));
+}
+
+std::vector<double> SortedCopy(std::vector<double> values) {
+    std::sort(values.begin(), values.end(), Before);
+    return values;
+}
+
+// The moment at x, in the direction of the loads, of the loads left of x on a simple span:
+// the reaction's moment minus that of every load to the left.
+double FreeMoment(const CBeam& beam, double r1, double x, bool withGlobal) {
+    const double gamma = beam.Cos();
+    double e = r1 * x;
+    for (const CPureLoads& set : beam.GetLoads()) {
+        if (withGlobal) {
+            const double p = set.m_dGlobalPointLoad;
+            const double a = set.m_dGlobalPointPos;
+            if (p != 0 && a < x) {
+                e -= (x - a) * (gamma * p);
+            }
+            const double w = (gamma * set.m_dGlobalUniformLoad) * gamma;
+            const double s = set.m_dGlobalUniformFrom;
+            const double t = set.m_dGlobalUniformTo;
+            if (w != 0 && s < x && t > x) {
+                e -= (x - s) * ((x - s) * w) / 2;
+            }
+            if (w != 0 && s < x && t <= x) {
+                e -= ((x - s) - (t - s) / 2) * ((t - s) * w);
+            }
+        }
+        const double p = set.m_dPointLoad;
+        const double a = set.m_dPointPos;
+        if (p != 0 && a < x) {
+            e -= (x - a) * p;
+        }
+        const double w = set.m_dUniformLoad;
+        const double s = set.m_dUniformFrom;
+        const double t = set.m_dUniformTo;
+        if (w != 0 && s < x && t > x) {
+            e -= (x - s) * ((x - s) * w) / 2;
+        }
+        if (w != 0 && s < x && t <= x) {
+            e -= ((x - s) - (t - s) / 2) * ((t - s) * w);
+        }
+    }
+    return e;
+}
+
+// The sum of the loads at or left of x (the point loads count at their own station).
+double LoadsLeftOf(const CBeam& beam, double x, bool withGlobal) {
+    const double gamma = beam.Cos();
+    double e = 0;
+    const auto addUniform = [&e, x](double w, double s, double t) {
+        if (w != 0 && s < x && t > x) {
+            e += (x - s) * w;
+        }
+        if (w != 0 && s < x && t <= x) {
+            e += (t - s) * w;
+        }
+    };
+    for (const CPureLoads& set : beam.GetLoads()) {
+        if (set.m_dPointLoad != 0 && set.m_dPointPos <= x) {
+            e += set.m_dPointLoad;
+        }
+        addUniform(set.m_dUniformLoad, set.m_dUniformFrom, set.m_dUniformTo);
+        if (withGlobal) {
+            if (set.m_dGlobalPointLoad != 0 && set.m_dGlobalPointPos <= x) {
+                e += gamma * set.m_dGlobalPointLoad;
+            }
+            addUniform((gamma * set.m_dGlobalUniformLoad) * gamma, set.m_dGlobalUniformFrom,
+                       set.m_dGlobalUniformTo);
+        }
+    }
+    return e;
+}
+
+// A column's member loads act towards +x with end 1 on top, so its free moment is drawn
+// with the opposite sign to that of every other beam.
+double FreeMomentSign(const CBeam& beam) {
+    return beam.IsVertical() ? -1.0 : 1.0;
+}
+
+double ScaleOf(const std::vector<CBeam>& beams,
+               const std::vector<double>& (CBeam::*sorted)() const) {
+    std::vector<double> extremes;
+    for (const CBeam& beam : beams) {
+        const std::vector<double>& list = (beam.*sorted)();
+        if (!list.empty()) {
+            extremes.push_back(list.front());
+            extremes.push_back(list.back());
+        }
+    }
+    if (extremes.empty()) {
+        return 1.0;
+    }
+    std::sort(extremes.begin(), extremes.end(), Before);
+    double m = std::max(std::fabs(extremes.front()), std::fabs(extremes.back()));
+    // Nothing to scale (all zero) or nothing sensible to scale: draw as it stands.
+    if (!std::isfinite(m) || m < 1e-9) {
+        return 1.0;
+    }
+    double f = 1.0;
+    while (m < 5.5) {
+        m *= 1.5;
+        f *= 1.5;
+    }
+    while (m > 9) {
+        m *= 0.75;
+        f *= 0.75;
+    }
+    return f;
+}
+
+} // namespace
+
+void CStructure::ComputeBendingMoments(CBeam& beam) {
+    const double length = beam.GetLength();
+    const double m1 = beam.GetEndForces()(2, 0);
+    const double m2 = beam.GetEndForces()(5, 0);
+    const double r1 = beam.GetSimpleReactions()(0, 0);
+    const bool loaded = beam.IsLoaded();
+    // Vertical loads on a beam that is not inclined never entered the analysis.
+    const bool withGlobal = beam.IsInclined();
+    const double sign = FreeMomentSign(beam);
+
+    std::vector<double> free{0.0};
+    std::vector<double> line{m1};
+    for (double x = kStation; x <= length; x += kStation) {
+        line.push_back(m1 + ((m2 - m1) / length) * x);
+        free.push_back(loaded ? sign * FreeMoment(beam, r1, x, withGlobal) : 0.0);
+    }
+    free.push_back(0.0);
+    line.push_back(m2);
+    beam.SetFreeBM(std::move(free));
+    beam.SetLineBM(std::move(line));
+}
+
+// The shear is minus the slope of the bending moment, for every class of beam.
+void CStructure::ComputeShearForces(CBeam& beam) {
+    const double length = beam.GetLength();
+    const double m1 = beam.GetEndForces()(2, 0);
+    const double m2 = beam.GetEndForces()(5, 0);
+    const double r1 = beam.GetSimpleReactions()(0, 0);
+    const bool loaded = beam.IsLoaded();
+    const bool withGlobal = beam.IsInclined();
+    const double sign = loaded ? FreeMomentSign(beam) : 0.0;
+    const double v0 = -(sign * r1 + (m2 - m1) / length);
+
+    std::vector<double> sf{v0};
+    for (double x = kStation; x <= length; x += kStation) {
+        sf.push_back(loaded ? v0 + sign * LoadsLeftOf(beam, x, withGlobal) : v0);
+    }
+    beam.SetSF(std::move(sf));
+}
+
+void CStructure::SampleBendingMoments() {
+    for (CBeam& beam : m_vecBeams) {
+        ComputeBendingMoments(beam);
+        const std::vector<double>& free = beam.GetFreeBM();
+        const std::vector<double>& line = beam.GetLineBM();
+        std::vector<double> bm(free.size());
+        for (std::size_t i = 0; i < bm.size(); ++i) {
+            bm[i] = free[i] + line[i];
+        }
+        beam.SetBMSorted(SortedCopy(bm));
+        beam.SetBM(std::move(bm));
+    }
+}
+
+void CStructure::SampleShearForces() {
+    for (CBeam& beam : m_vecBeams) {
+        ComputeShearForces(beam);
+        beam.SetSFSorted(SortedCopy(beam.GetSF()));
+    }
+}
+
+double CStructure::BendingMomentScale() const {
+    return ScaleOf(m_vecBeams, &CBeam::GetBMSorted);
+}
+
+double CStructure::ShearForceScale() const {
+    return ScaleOf(m_vecBeams, &CBeam::GetSFSorted);
+}
