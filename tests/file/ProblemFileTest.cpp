@@ -1,0 +1,274 @@
+#include "model/ProblemFile.h"
+#include "ProblemFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <climits>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+using fixtures::IntAt;
+using fixtures::SetIntAt;
+using Bytes = std::vector<unsigned char>;
+
+void SetDoubleAt(Bytes& bytes, std::size_t offset, double value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    for (std::size_t i = 0; i < 8; ++i) {
+        bytes.at(offset + i) = static_cast<unsigned char>(bits >> (8 * i));
+    }
+}
+
+TEST(ProblemFile, AProblemSavedAtStartUpIsFourCountsTheOriginAndTheFlags) {
+    CTrabexDoc doc;
+    doc.m_ptOrigin = {40, 420};
+    EXPECT_EQ(StoreProblemBytes(doc), fixtures::ReadFixture("empty.bin"));
+}
+
+struct FixtureCase {
+    const char* file;
+    CTrabexDoc (*make)();
+};
+
+const FixtureCase kFixtures[] = {
+    {"one_beam.bin", fixtures::MakeOneBeamProblem},
+    {"three_loads.bin", fixtures::MakeThreeLoadsProblem},
+};
+
+TEST(ProblemFile, StoresExactlyTheFixtureBytes) {
+    for (const FixtureCase& c : kFixtures) {
+        CTrabexDoc doc = c.make();
+        EXPECT_EQ(StoreProblemBytes(doc), fixtures::ReadFixture(c.file)) << c.file;
+    }
+}
+
+TEST(ProblemFile, LoadingGivesBackEveryValue) {
+    for (const FixtureCase& c : kFixtures) {
+        SCOPED_TRACE(c.file);
+        CTrabexDoc expected = c.make();
+        CTrabexDoc doc;
+        std::string error;
+        ASSERT_TRUE(LoadProblemBytes(doc, fixtures::ReadFixture(c.file), c.file, error)) << error;
+        fixtures::ExpectSameProblem(expected, doc);
+        for (const CJoint& joint : doc.m_structure.GetJoints()) {
+            EXPECT_EQ(joint.GetSupport(), "");
+        }
+    }
+}
+
+TEST(ProblemFile, GlobalPointLoadComesBeforeGlobalUniformLoad) {
+    CTrabexDoc doc;
+    std::string error;
+    ASSERT_TRUE(LoadProblemBytes(doc, fixtures::ReadFixture("three_loads.bin"), "f", error));
+    const CPureLoads& second = doc.m_structure.GetBeams()[0].GetLoads()[1];
+    // Set 2: slot 5 holds 205.25, slot 7 holds 207.25.
+    EXPECT_EQ(second.m_dGlobalPointLoad, 205.25);
+    EXPECT_EQ(second.m_dGlobalUniformLoad, 207.25);
+}
+
+// The thirteen stored flags in their file order.
+bool CTrabexDoc::*const kFileFlags[] = {
+    &CTrabexDoc::m_bSupportsNotDrawn, &CTrabexDoc::m_bSameMaterial,
+    &CTrabexDoc::m_bShowJointLabels,  &CTrabexDoc::m_bJointsPending,
+    &CTrabexDoc::m_bLoadsDefined,     &CTrabexDoc::m_bLoadsComplete,
+    &CTrabexDoc::m_bPointsComplete,   &CTrabexDoc::m_bPropertiesDefined,
+    &CTrabexDoc::m_bSFDShown,         &CTrabexDoc::m_bBMDShown,
+    &CTrabexDoc::m_bJointsVerified,   &CTrabexDoc::m_bSolved,
+    &CTrabexDoc::m_bSupportsDefined,
+};
+
+CTrabexDoc AllFlagsClear() {
+    CTrabexDoc doc;
+    for (bool CTrabexDoc::*flag : kFileFlags) {
+        doc.*flag = false;
+    }
+    return doc;
+}
+
+TEST(ProblemFile, EachFlagHasItsOwnSlotAndAnyNonZeroValueReadsTrue) {
+    constexpr std::size_t kFirstFlag = 24; // four counts and the origin
+    for (std::size_t k = 0; k < std::size(kFileFlags); ++k) {
+        SCOPED_TRACE("flag slot " + std::to_string(k));
+        CTrabexDoc doc = AllFlagsClear();
+        doc.*kFileFlags[k] = true;
+        Bytes bytes = StoreProblemBytes(doc);
+        ASSERT_EQ(bytes.size(), 76u);
+        for (std::size_t slot = 0; slot < std::size(kFileFlags); ++slot) {
+            EXPECT_EQ(IntAt(bytes, kFirstFlag + 4 * slot), slot == k ? 1 : 0);
+        }
+
+        SetIntAt(bytes, kFirstFlag + 4 * k, 5);
+        CTrabexDoc read;
+        std::string error;
+        ASSERT_TRUE(LoadProblemBytes(read, bytes, "flags", error)) << error;
+        for (std::size_t slot = 0; slot < std::size(kFileFlags); ++slot) {
+            EXPECT_EQ(read.*kFileFlags[slot], slot == k);
+        }
+    }
+}
+
+struct ConditionCase {
+    const char* written;
+    int code;
+    const char* read;
+};
+
+const ConditionCase kConditions[] = {
+    {"F", 1, "F"}, {"f", 1, "F"}, {"P", 2, "P"}, {"p", 2, "P"},  {"N", 0, "N"},
+    {"n", 0, "N"}, {"X", 0, "N"}, {"", 0, "N"},  {"FF", 0, "N"},
+};
+
+constexpr std::size_t kEnd1Code = 68; // the beam record starts at byte 4
+constexpr std::size_t kEnd2Code = 72;
+
+TEST(ProblemFile, EndConditionsAreStoredAsCodes) {
+    for (const ConditionCase& c : kConditions) {
+        SCOPED_TRACE(std::string("condition \"") + c.written + "\"");
+        CTrabexDoc doc = fixtures::MakeOneBeamProblem();
+        doc.m_structure.GetBeams()[0].SetEnd1Cond(c.written);
+        doc.m_structure.GetBeams()[0].SetEnd2Cond(c.written);
+        const Bytes bytes = StoreProblemBytes(doc);
+        EXPECT_EQ(IntAt(bytes, kEnd1Code), c.code);
+        EXPECT_EQ(IntAt(bytes, kEnd2Code), c.code);
+
+        CTrabexDoc read;
+        std::string error;
+        ASSERT_TRUE(LoadProblemBytes(read, bytes, "codes", error)) << error;
+        EXPECT_EQ(read.m_structure.GetBeams()[0].GetEnd1Cond(), c.read);
+        EXPECT_EQ(read.m_structure.GetBeams()[0].GetEnd2Cond(), c.read);
+    }
+}
+
+TEST(ProblemFile, UnknownConditionCodesReadAsNormal) {
+    for (int code : {0, 3, 5, -1, INT_MIN}) {
+        Bytes bytes = fixtures::ReadFixture("one_beam.bin");
+        SetIntAt(bytes, kEnd1Code, code);
+        SetIntAt(bytes, kEnd2Code, code);
+        CTrabexDoc read;
+        std::string error;
+        ASSERT_TRUE(LoadProblemBytes(read, bytes, "codes", error)) << error;
+        EXPECT_EQ(read.m_structure.GetBeams()[0].GetEnd1Cond(), "N") << code;
+        EXPECT_EQ(read.m_structure.GetBeams()[0].GetEnd2Cond(), "N") << code;
+    }
+}
+
+TEST(ProblemFile, LoadingReplacesTheProblemAndForgetsTheNumbering) {
+    CTrabexDoc doc = fixtures::MakeThreeLoadsProblem();
+    doc.m_structure.GetPoints().push_back({5, 5});
+    doc.m_structure.GetDofJoints() = doc.m_structure.GetJoints();
+    doc.SetGeometryLock("set");
+    std::string error;
+    ASSERT_TRUE(LoadProblemBytes(doc, fixtures::ReadFixture("one_beam.bin"), "b", error));
+    ASSERT_TRUE(LoadProblemBytes(doc, fixtures::ReadFixture("one_beam.bin"), "b", error));
+
+    CTrabexDoc expected = fixtures::MakeOneBeamProblem();
+    fixtures::ExpectSameProblem(expected, doc);
+    EXPECT_TRUE(doc.m_structure.GetDofJoints().empty());
+    EXPECT_EQ(doc.m_structure.GetDofCount(), 0);
+    EXPECT_EQ(doc.m_structure.GetNormalJointCount(), 0);
+    EXPECT_FALSE(doc.m_bGeometryLocked);
+}
+
+struct DamageCase {
+    const char* what;
+    const char* fixture;
+    void (*damage)(Bytes&);
+    const char* message; // after "Cannot open problem file \"damaged\": "
+};
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+
+// Byte offsets in one_beam.bin: beam record 4..80 (length at 24, end 2 at 44, drawing point
+// 1 at 52, load-set count at 76), joints 84..164 (joint 2 at 124), group 168..212, points
+// 216..232, origin 232, flags 240..292.
+const DamageCase kDamage[] = {
+    {"enormous length", "one_beam.bin", [](Bytes& b) { SetDoubleAt(b, 24, 1e300); },
+     "beam 1 has a length of 1e+300 m; lengths must lie between 0 and 1000 m."},
+    {"negative length", "one_beam.bin", [](Bytes& b) { SetDoubleAt(b, 24, -0.5); },
+     "beam 1 has a length of -0.5 m; lengths must lie between 0 and 1000 m."},
+    {"length just over", "one_beam.bin", [](Bytes& b) { SetDoubleAt(b, 24, 1000.5); },
+     "beam 1 has a length of 1000.5 m; lengths must lie between 0 and 1000 m."},
+    {"length not a number", "one_beam.bin", [](Bytes& b) { SetDoubleAt(b, 24, kNaN); },
+     "beam 1 has a length of nan m; lengths must lie between 0 and 1000 m."},
+    {"infinite projection", "one_beam.bin", [](Bytes& b) { SetDoubleAt(b, 8, kInf); },
+     "the horizontal projection of beam 1 is not a finite number."},
+    {"end far away", "one_beam.bin", [](Bytes& b) { SetIntAt(b, 44, 1000001); },
+     "end 2 of beam 1 lies at (1000001, 220); pixel coordinates must lie between -1000000 and "
+     "1000000."},
+    {"drawing point far away", "one_beam.bin", [](Bytes& b) { SetIntAt(b, 56, -1000001); },
+     "the drawing point of end 1 of beam 1 lies at (100, -1000001); pixel coordinates must lie "
+     "between -1000000 and 1000000."},
+    {"couple not a number", "one_beam.bin", [](Bytes& b) { SetDoubleAt(b, 156, kNaN); },
+     "the couple of joint 2 is not a finite number."},
+    {"joint far away", "one_beam.bin", [](Bytes& b) { SetIntAt(b, 104, 2000000); },
+     "joint 1 lies at (2000000, 300); pixel coordinates must lie between -1000000 and 1000000."},
+    {"infinite area", "one_beam.bin", [](Bytes& b) { SetDoubleAt(b, 168, -kInf); },
+     "the area of property group record 1 is not a finite number."},
+    {"point far away", "one_beam.bin", [](Bytes& b) { SetIntAt(b, 228, INT_MIN); },
+     "point 2 lies at (160, -2147483648); pixel coordinates must lie between -1000000 and "
+     "1000000."},
+    {"origin far away", "one_beam.bin", [](Bytes& b) { SetIntAt(b, 232, 1000001); },
+     "the drawing origin lies at (1000001, 420); pixel coordinates must lie between -1000000 and "
+     "1000000."},
+    {"load value not finite", "three_loads.bin",
+     [](Bytes& b) { SetDoubleAt(b, 80 + 80 + 16, kInf); },
+     "the uniform load of load set 2 of beam 1 is not a finite number."},
+    {"negative beam count", "one_beam.bin", [](Bytes& b) { SetIntAt(b, 0, -1); },
+     "the number of beams is -1; a count cannot be negative."},
+    {"huge joint count", "one_beam.bin", [](Bytes& b) { SetIntAt(b, 80, 0x7fffffff); },
+     "the file gives the number of joints as 2147483647, but the remaining 208 bytes can hold "
+     "at most 5."},
+    // With one load set the joint records are taken as loads, and the joint count then comes
+    // from the upper half of joint 2's couple, -0.75 = 0xBFE8000000000000.
+    {"one load set too many", "one_beam.bin", [](Bytes& b) { SetIntAt(b, 76, 1); },
+     "the number of joints is -1075314688; a count cannot be negative."},
+    {"load sets cut short", "three_loads.bin", [](Bytes& b) { b.resize(200); },
+     "in the record of beam 1, the file gives the number of load sets as 3, but the remaining 120 "
+     "bytes can hold at most 1."},
+    {"last byte missing", "one_beam.bin", [](Bytes& b) { b.pop_back(); },
+     "the file ends early, after 291 bytes."},
+    {"nothing at all", "one_beam.bin", [](Bytes& b) { b.clear(); },
+     "the file ends early, after 0 bytes."},
+    {"byte after the end", "one_beam.bin", [](Bytes& b) { b.push_back(0); },
+     "the file goes on for 1 byte after the end of the problem."},
+};
+
+TEST(ProblemFile, DamagedFilesAreRefusedWithOneMessageAndTheDocumentUntouched) {
+    for (const DamageCase& c : kDamage) {
+        SCOPED_TRACE(c.what);
+        CTrabexDoc doc = fixtures::MakeThreeLoadsProblem();
+        doc.m_structure.GetDofJoints() = doc.m_structure.GetJoints();
+        doc.SetGeometryLock("set");
+        const Bytes before = StoreProblemBytes(doc);
+
+        Bytes bytes = fixtures::ReadFixture(c.fixture);
+        c.damage(bytes);
+        std::string error;
+        EXPECT_FALSE(LoadProblemBytes(doc, bytes, "damaged", error));
+        EXPECT_EQ(error, std::string("Cannot open problem file \"damaged\": ") + c.message);
+        EXPECT_EQ(StoreProblemBytes(doc), before);
+        EXPECT_EQ(doc.m_structure.GetDofJoints().size(), 2u);
+        EXPECT_TRUE(doc.m_bGeometryLocked);
+    }
+}
+
+TEST(ProblemFile, LimitsThemselvesAreAccepted) {
+    Bytes bytes = fixtures::ReadFixture("one_beam.bin");
+    SetDoubleAt(bytes, 24, 1000.0);
+    SetIntAt(bytes, 44, 1000000);
+    SetIntAt(bytes, 48, -1000000);
+    CTrabexDoc doc;
+    std::string error;
+    ASSERT_TRUE(LoadProblemBytes(doc, bytes, "limits", error)) << error;
+    EXPECT_EQ(doc.m_structure.GetBeams()[0].GetLength(), 1000.0);
+    EXPECT_EQ(doc.m_structure.GetBeams()[0].GetEnd2(), (CPoint{1000000, -1000000}));
+
+    SetDoubleAt(bytes, 24, 0.0);
+    ASSERT_TRUE(LoadProblemBytes(doc, bytes, "limits", error)) << error;
+    EXPECT_EQ(doc.m_structure.GetBeams()[0].GetLength(), 0.0);
+}
+
+} // namespace

@@ -1,0 +1,129 @@
+#include "ProblemFixtures.h"
+#include "model/ProblemFile.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+// A fresh folder per test, removed afterwards.
+class ProblemSave : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_folder = fs::temp_directory_path() /
+                   ("trabex-save-" + std::to_string(::getpid()) + "-" + info->name());
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+    }
+    void TearDown() override { fs::remove_all(m_folder); }
+
+    static Bytes ReadBytes(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    std::vector<std::string> FolderNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(m_folder)) {
+            names.push_back(entry.path().filename().string());
+        }
+        return names;
+    }
+
+    fs::path m_folder;
+};
+
+TEST_F(ProblemSave, WritesTheProblemAndReadsItBack) {
+    const fs::path target = m_folder / "frame";
+    CTrabexDoc doc = fixtures::MakeThreeLoadsProblem();
+    std::string error;
+    ASSERT_TRUE(SaveProblemFile(doc, target.string(), error)) << error;
+    EXPECT_EQ(ReadBytes(target), fixtures::ReadFixture("three_loads.bin"));
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{"frame"});
+
+    CTrabexDoc read;
+    ASSERT_TRUE(LoadProblemFile(read, target.string(), error)) << error;
+    fixtures::ExpectSameProblem(doc, read);
+}
+
+TEST_F(ProblemSave, ReplacingAFileKeepsItsPermissions) {
+    const fs::path target = m_folder / "frame.bin";
+    std::ofstream(target) << "old";
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    CTrabexDoc doc = fixtures::MakeOneBeamProblem();
+    std::string error;
+    ASSERT_TRUE(SaveProblemFile(doc, target.string(), error)) << error;
+    EXPECT_EQ(ReadBytes(target), fixtures::ReadFixture("one_beam.bin"));
+    EXPECT_EQ(fs::status(target).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(ProblemSave, AFailedWriteKeepsThePreviousFileAndLeavesNoTemporary) {
+    const fs::path target = m_folder / "frame.bin";
+    const Bytes old = fixtures::ReadFixture("empty.bin");
+    std::ofstream(target, std::ios::binary)
+        .write(reinterpret_cast<const char*>(old.data()), static_cast<std::streamsize>(old.size()));
+
+    // A file-size limit below the new file's 292 bytes makes the write fail half way, even for
+    // a user whom no folder permission stops.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 100;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    CTrabexDoc doc = fixtures::MakeOneBeamProblem();
+    std::string error;
+    const bool savedOk = SaveProblemFile(doc, target.string(), error);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+
+    EXPECT_FALSE(savedOk);
+    EXPECT_EQ(error, "Cannot save problem file \"" + target.string() +
+                         "\": writing failed (File too large); the previous file is unchanged.");
+    EXPECT_EQ(ReadBytes(target), old);
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{"frame.bin"});
+}
+
+TEST_F(ProblemSave, FailuresToCreateOrReplaceAreReported) {
+    CTrabexDoc doc = fixtures::MakeOneBeamProblem();
+    std::string error;
+    const fs::path missing = m_folder / "missing" / "frame.bin";
+    EXPECT_FALSE(SaveProblemFile(doc, missing.string(), error));
+    EXPECT_EQ(error, "Cannot save problem file \"" + missing.string() +
+                         "\": cannot create a file in its folder (No such file or directory).");
+
+    const fs::path folder = m_folder / "taken";
+    fs::create_directories(folder / "inside");
+    EXPECT_FALSE(SaveProblemFile(doc, folder.string(), error));
+    EXPECT_EQ(error, "Cannot save problem file \"" + folder.string() +
+                         "\": cannot replace the file (Is a directory).");
+    EXPECT_TRUE(fs::is_directory(folder / "inside"));
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{"taken"});
+}
+
+TEST_F(ProblemSave, FilesThatCannotBeReadAreReported) {
+    CTrabexDoc doc = fixtures::MakeOneBeamProblem();
+    const Bytes before = StoreProblemBytes(doc);
+    std::string error;
+    const fs::path missing = m_folder / "none.bin";
+    EXPECT_FALSE(LoadProblemFile(doc, missing.string(), error));
+    EXPECT_EQ(error,
+              "Cannot open problem file \"" + missing.string() + "\": No such file or directory.");
+    EXPECT_FALSE(LoadProblemFile(doc, m_folder.string(), error));
+    EXPECT_EQ(error,
+              "Cannot open problem file \"" + m_folder.string() + "\": it is not a regular file.");
+    EXPECT_EQ(StoreProblemBytes(doc), before);
+}
+
+} // namespace
