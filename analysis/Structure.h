@@ -35,6 +35,12 @@ public:
     const math::matrix& GetDisplacements() const { return m_matDisplacements; }
     int GetNormalJointCount() const { return m_nNormalJoints; }
     int GetDofCount() const { return m_nDof; }
+    // The total load vector F and the joint load vector P of the last solution.
+    const math::matrix& GetLoads() const { return m_matLoads; }
+    const math::matrix& GetJointLoads() const { return m_matJointLoads; }
+    // The global stiffness matrix K as a dense m_nDof × m_nDof matrix, built on request from the
+    // assembled terms (the solution itself never forms it).
+    math::matrix GetStiffness() const;
 
     // Joints from the clicked points, numbered by first appearance; clears jointsPending.
     void BuildJoints(bool& jointsPending);
@@ -71,7 +77,23 @@ public:
 
     void Serialize(CArchive& ar);
 
+    // One beam's contribution to the global stiffness: summed over duplicates on use.
+    struct StiffnessTerm {
+        int row = 0;
+        int column = 0;
+        double value = 0;
+    };
+
 private:
+    bool CheckBeams(CMessageSink& messages) const;
+    void NumberJoints();
+    void FillTransform(CBeam& beam);
+    void BuildJointLoads();
+    void BuildLoadVector();
+    void SolveDisplacements();
+    void ComputeEndForces();
+    bool EndMomentIsFree(CPoint end) const;
+
     int m_nDof = 0;
     math::matrix m_matLoads{6, 6};
     math::matrix m_matJointLoads{6, 6};
@@ -82,4 +104,5 @@ private:
     std::vector<CJoint> m_vecDofJoints;
     std::vector<CJoint> m_vecJoints;
     std::vector<CBeam> m_vecBeams;
+    std::vector<StiffnessTerm> m_stiffnessTerms;
 };

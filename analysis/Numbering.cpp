@@ -1,0 +1,239 @@
+#include "Structure.h"
+
+#include "model/EndCondition.h"
+#include "platform/MessageSink.h"
+
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+const char* const kIllegalStructure =
+    "(1). STRUCTURE DEFINED ILLEGALLY\n,GO TO PROBLEM SPECIFICATION \n,THEN RE-START AFRESH!!";
+
+std::string BeamName(const CBeam& beam) {
+    return "Beam " + std::to_string(beam.GetBeam());
+}
+
+bool HasGroup(const CBeam& beam, const std::vector<CBeamProperties>& groups) {
+    for (const CBeamProperties& group : groups) {
+        if (group.m_nProperty == beam.GetProperty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Positive(double v) {
+    return std::isfinite(v) && v > 0;
+}
+
+// What makes a beam impossible to analyse, or an empty text when it can be analysed.
+std::string BeamDefect(const CBeam& beam, const std::vector<CBeamProperties>& groups) {
+    if (!HasGroup(beam, groups)) {
+        return BeamName(beam) + ": its property group " + std::to_string(beam.GetProperty()) +
+               " is not defined. ";
+    }
+    if (beam.GetEnd1() == beam.GetEnd2()) {
+        return BeamName(beam) + ": both its ends lie at the same point. ";
+    }
+    if (!Positive(beam.GetLength())) {
+        return BeamName(beam) + ": its length is not a number above 0. ";
+    }
+    if (!Positive(beam.GetYoungsModulus()) || !Positive(beam.GetArea()) ||
+        !Positive(beam.GetSecondMoment())) {
+        return BeamName(beam) + ": its Young's modulus, area and second moment of area must " +
+               "all be above 0. ";
+    }
+    return {};
+}
+
+// Unknowns of one end, in the column slots of the beam's block: x, y, rotation.
+struct EndDofs {
+    int x = -1;
+    int y = -1;
+    int rotation = -1;
+};
+
+const char* SupportName(const std::vector<CJoint>& joints, CPoint pos) {
+    for (const CJoint& joint : joints) {
+        if (joint.GetPos() == pos) {
+            const std::string support = joint.GetSupport();
+            return IsNormal(support) ? "N" : IsPinned(support) ? "P" : "F";
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool CStructure::CheckBeams(CMessageSink& messages) const {
+    for (const CBeam& beam : m_vecBeams) {
+        const std::string defect = BeamDefect(beam, m_vecProperties);
+        if (!defect.empty()) {
+            messages.Show(defect + kIllegalStructure);
+            return false;
+        }
+    }
+    return true;
+}
+
+void CStructure::NumberJoints() {
+    m_vecDofJoints.clear();
+    int ordinal = 0;
+    for (const CJoint& joint : m_vecJoints) {
+        if (IsNormal(joint.GetSupport())) {
+            m_vecDofJoints.push_back(joint);
+            m_vecDofJoints.back().SetDofOrdinal(++ordinal);
+        }
+    }
+    m_nNormalJoints = ordinal;
+    for (CJoint& joint : m_vecJoints) {
+        if (IsPinned(joint.GetSupport())) {
+            joint.SetDofOrdinal(++ordinal);
+            m_vecDofJoints.push_back(joint);
+        }
+    }
+}
+
+void CStructure::NumberDofs(bool& loadsComplete, CMessageSink& messages) {
+    if (!loadsComplete) {
+        return;
+    }
+    if (!CheckBeams(messages)) {
+        loadsComplete = false;
+        return;
+    }
+    for (CJoint& joint : m_vecJoints) {
+        joint.ResetSupport();
+        joint.DeriveSupport(m_vecBeams);
+    }
+    if (m_vecDofJoints.empty()) {
+        NumberJoints();
+    }
+    // The counts follow the list itself, so that a list kept from an earlier run (or copied
+    // with the structure) is never paired with another run's counts.
+    m_nNormalJoints = 0;
+    for (const CJoint& joint : m_vecDofJoints) {
+        m_nNormalJoints += IsNormal(joint.GetSupport()) ? 1 : 0;
+    }
+    m_nDof = 3 * m_nNormalJoints + static_cast<int>(m_vecDofJoints.size()) - m_nNormalJoints;
+    if (m_nDof < 1) {
+        return;
+    }
+    for (CBeam& beam : m_vecBeams) {
+        beam.GetTransformBlock().SetSize(6, 6);
+        beam.GetTransformBlock().SetZero();
+        beam.GetDofIndices().fill(-1);
+    }
+    try {
+        for (CBeam& beam : m_vecBeams) {
+            FillTransform(beam);
+        }
+    } catch (const std::exception& e) {
+        messages.Show(std::string(e.what()) + kIllegalStructure);
+        loadsComplete = false;
+    }
+}
+
+namespace {
+
+// The unknowns of the beam end at pos whose condition is given, from the first DOF joint
+// there; an end that has no DOF joint of its own kind there cannot be numbered.
+EndDofs FindEndDofs(const CBeam& beam, int end, const std::vector<CJoint>& dofJoints,
+                    const std::vector<CJoint>& joints, int normalJoints) {
+    const CPoint pos = end == 1 ? beam.GetEnd1() : beam.GetEnd2();
+    const std::string condition = end == 1 ? beam.GetEnd1Cond() : beam.GetEnd2Cond();
+    const bool normal = IsNormal(condition);
+    if (!normal && !IsPinned(condition)) {
+        return {};
+    }
+    const char letter = normal ? 'N' : 'P';
+    for (const CJoint& joint : dofJoints) {
+        if (joint.GetPos() != pos) {
+            continue;
+        }
+        const int n = joint.GetDofOrdinal();
+        if (normal && IsNormal(joint.GetSupport()) && n >= 1 && n <= normalJoints) {
+            return {3 * n - 3, 3 * n - 2, 3 * n - 1};
+        }
+        if (!normal && IsPinned(joint.GetSupport()) && n > normalJoints) {
+            return {-1, -1, 2 * normalJoints + n - 1};
+        }
+        break;
+    }
+    const std::string prefix =
+        BeamName(beam) + ", end " + std::to_string(end) + ": end condition " + letter;
+    const char* support = SupportName(joints, pos);
+    if (support == nullptr) {
+        throw std::runtime_error(prefix + " has no joint at its position. ");
+    }
+    throw std::runtime_error(prefix + " does not match the support " + support + " of its joint. ");
+}
+
+enum class BeamClass { Inclined, Vertical, Horizontal };
+
+void CheckColumn(int column, int nDof) {
+    if (column >= nDof) {
+        throw math::matrix_error("matrixT::operator(): Index out of range!");
+    }
+}
+
+// Writes one end's rows (0..2 or 3..5) of the block and its three column slots.
+void FillEnd(CBeam& beam, unsigned first, const EndDofs& dofs, BeamClass kind, double cosA,
+             double sinA, int nDof) {
+    CheckColumn(dofs.x, nDof);
+    CheckColumn(dofs.y, nDof);
+    CheckColumn(dofs.rotation, nDof);
+    math::matrix& block = beam.GetTransformBlock();
+    std::array<int, 6>& indices = beam.GetDofIndices();
+    const unsigned sx = first;
+    const unsigned sy = first + 1;
+    const unsigned sr = first + 2;
+    indices[sx] = dofs.x;
+    indices[sy] = dofs.y;
+    indices[sr] = dofs.rotation;
+    if (dofs.rotation >= 0) {
+        block(sr, sr) = 1;
+    }
+    if (dofs.x < 0) {
+        return;
+    }
+    switch (kind) {
+    case BeamClass::Inclined:
+        block(sx, sx) = cosA;
+        block(sx, sy) = sinA;
+        block(sy, sx) = -sinA;
+        block(sy, sy) = cosA;
+        break;
+    case BeamClass::Vertical:
+        // End 1 on top: the member axis is global y, the transverse axis global x.
+        block(sx, sy) = 1;
+        block(sy, sx) = 1;
+        break;
+    case BeamClass::Horizontal:
+        block(sx, sx) = 1;
+        block(sy, sy) = 1;
+        break;
+    }
+}
+
+} // namespace
+
+void CStructure::FillTransform(CBeam& beam) {
+    const EndDofs end1 = FindEndDofs(beam, 1, m_vecDofJoints, m_vecJoints, m_nNormalJoints);
+    const EndDofs end2 = FindEndDofs(beam, 2, m_vecDofJoints, m_vecJoints, m_nNormalJoints);
+    // Screen y grows downward; the analysis has y upward.
+    const double dX =
+        static_cast<double>(static_cast<std::int64_t>(beam.GetEnd2().x) - beam.GetEnd1().x);
+    const double dY =
+        static_cast<double>(static_cast<std::int64_t>(beam.GetEnd1().y) - beam.GetEnd2().y);
+    const double lp = std::sqrt(dY * dY + dX * dX);
+    const BeamClass kind = beam.IsInclined()   ? BeamClass::Inclined
+                           : beam.IsVertical() ? BeamClass::Vertical
+                                               : BeamClass::Horizontal;
+    FillEnd(beam, 0, end1, kind, dX / lp, dY / lp, m_nDof);
+    FillEnd(beam, 3, end2, kind, dX / lp, dY / lp, m_nDof);
+}

@@ -1,0 +1,194 @@
+#include "Structure.h"
+
+#include "model/EndCondition.h"
+#include "platform/MessageSink.h"
+
+#include <Eigen/SparseCholesky>
+#include <Eigen/SparseCore>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kAllFixed = "The ends of all beams can not be fixed! Redefine problem!";
+const char* const kSingular =
+    "(2). STRUCTURE DEFINED ILLEGALLY!! \n,GO TO PROBLEM SPECIFICATION \n THEN RE-START AFRESH!!";
+
+// A pivot of the scaled matrix (whose diagonal is 1) this small means the frame can move
+// without straining: a mechanism, whatever round-off made of it.
+constexpr double kSmallestPivot = 1e-12;
+
+[[noreturn]] void ThrowSingular() {
+    throw math::matrix_error("matrixT::operator!: Inversion of a singular matrix");
+}
+
+// Reads a value of D with its index checked.
+double DofValue(const math::matrix& d, int index) {
+    if (index < 0) {
+        return 0;
+    }
+    return d(static_cast<unsigned>(index), 0);
+}
+
+} // namespace
+
+void CStructure::BuildJointLoads() {
+    m_matJointLoads.SetSize(static_cast<unsigned>(m_nDof), 1);
+    m_matJointLoads.SetZero();
+    const auto row = [](int index) { return static_cast<unsigned>(index); };
+    for (const CJoint& joint : m_vecDofJoints) {
+        const int n = joint.GetDofOrdinal();
+        const bool normal = IsNormal(joint.GetSupport());
+        // Loads are assigned, not added; the vertical load is entered positive downward.
+        if (joint.GetHorizLoad() != 0 && normal) {
+            m_matJointLoads(row(3 * n - 3), 0) = joint.GetHorizLoad();
+        }
+        if (joint.GetVertLoad() != 0 && normal) {
+            m_matJointLoads(row(3 * n - 2), 0) = -joint.GetVertLoad();
+        }
+        if (joint.GetCouple() != 0) {
+            const int r = normal ? 3 * n - 1 : 2 * m_nNormalJoints + n - 1;
+            m_matJointLoads(row(r), 0) = joint.GetCouple();
+        }
+    }
+}
+
+// F = Σ Aᵀ Q over the beams, then + P.
+void CStructure::BuildLoadVector() {
+    m_matLoads.SetSize(static_cast<unsigned>(m_nDof), 1);
+    m_matLoads.SetZero();
+    for (const CBeam& beam : m_vecBeams) {
+        const math::matrix& block = beam.GetTransformBlock();
+        const math::matrix& q = beam.GetNodalLoads();
+        const std::array<int, 6>& dofs = beam.GetDofIndices();
+        for (unsigned c = 0; c < 6; ++c) {
+            if (dofs[c] < 0) {
+                continue;
+            }
+            double sum = 0;
+            for (unsigned r = 0; r < 6; ++r) {
+                sum += block(r, c) * q(r, 0);
+            }
+            m_matLoads(static_cast<unsigned>(dofs[c]), 0) += sum;
+        }
+    }
+    m_matLoads += m_matJointLoads;
+}
+
+// K D = F by a sparse LDLᵀ of the symmetrically scaled matrix diag(s) K diag(s), s = 1/√Kᵢᵢ,
+// so that one pivot threshold serves frames of any size and units.
+void CStructure::SolveDisplacements() {
+    const int n = m_nDof;
+    std::vector<Eigen::Triplet<double>> triplets;
+    triplets.reserve(m_stiffnessTerms.size());
+    for (const StiffnessTerm& term : m_stiffnessTerms) {
+        if (term.row >= n || term.column >= n) {
+            throw math::matrix_error("matrixT::operator(): Index out of range!");
+        }
+        triplets.emplace_back(term.row, term.column, term.value);
+    }
+    Eigen::SparseMatrix<double> k(n, n);
+    k.setFromTriplets(triplets.begin(), triplets.end());
+
+    Eigen::VectorXd scale(n);
+    const Eigen::VectorXd diagonal = k.diagonal();
+    for (int i = 0; i < n; ++i) {
+        if (!std::isfinite(diagonal(i)) || diagonal(i) <= 0) {
+            ThrowSingular();
+        }
+        scale(i) = 1 / std::sqrt(diagonal(i));
+    }
+    const Eigen::SparseMatrix<double> scaled = scale.asDiagonal() * k * scale.asDiagonal();
+    const Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> ldlt(scaled);
+    if (ldlt.info() != Eigen::Success) {
+        ThrowSingular();
+    }
+    const Eigen::VectorXd pivots = ldlt.vectorD();
+    for (int i = 0; i < pivots.size(); ++i) {
+        if (!std::isfinite(pivots(i)) || std::fabs(pivots(i)) < kSmallestPivot) {
+            ThrowSingular();
+        }
+    }
+    Eigen::VectorXd f(n);
+    for (int i = 0; i < n; ++i) {
+        f(i) = m_matLoads(static_cast<unsigned>(i), 0);
+    }
+    const Eigen::VectorXd d = scale.asDiagonal() * ldlt.solve(scale.asDiagonal() * f);
+    math::matrix result(static_cast<unsigned>(n), 1);
+    for (int i = 0; i < n; ++i) {
+        if (!std::isfinite(d(i))) {
+            ThrowSingular();
+        }
+        result(static_cast<unsigned>(i), 0) = d(i);
+    }
+    m_matDisplacements = result;
+}
+
+// A pinned end's moment is certainly zero only when no other beam end shares its joint and
+// the joint carries no couple; otherwise the shared rotation carries a moment across it.
+bool CStructure::EndMomentIsFree(CPoint end) const {
+    int ends = 0;
+    for (const CBeam& beam : m_vecBeams) {
+        ends += (beam.GetEnd1() == end ? 1 : 0) + (beam.GetEnd2() == end ? 1 : 0);
+    }
+    if (ends != 1) {
+        return false;
+    }
+    for (const CJoint& joint : m_vecDofJoints) {
+        if (joint.GetPos() == end) {
+            return joint.GetCouple() == 0;
+        }
+    }
+    return false;
+}
+
+void CStructure::ComputeEndForces() {
+    for (CBeam& beam : m_vecBeams) {
+        const math::matrix& block = beam.GetTransformBlock();
+        const std::array<int, 6>& dofs = beam.GetDofIndices();
+        const math::matrix& k = beam.GetLocalStiffness();
+        double local[6];
+        for (unsigned r = 0; r < 6; ++r) {
+            local[r] = 0;
+            for (unsigned c = 0; c < 6; ++c) {
+                local[r] += block(r, c) * DofValue(m_matDisplacements, dofs[c]);
+            }
+        }
+        math::matrix& forces = beam.GetEndForces();
+        forces.SetSize(6, 1);
+        for (unsigned r = 0; r < 6; ++r) {
+            double sum = 0;
+            for (unsigned c = 0; c < 6; ++c) {
+                sum += k(r, c) * local[c];
+            }
+            forces(r, 0) = sum - beam.GetNodalLoads()(r, 0);
+        }
+        if (IsPinned(beam.GetEnd1Cond()) && EndMomentIsFree(beam.GetEnd1())) {
+            forces(2, 0) = 0;
+        }
+        if (IsPinned(beam.GetEnd2Cond()) && EndMomentIsFree(beam.GetEnd2())) {
+            forces(5, 0) = 0;
+        }
+        // From the anticlockwise end moment to the sagging-positive bending moment.
+        forces(2, 0) = -forces(2, 0);
+    }
+}
+
+void CStructure::Solve(bool& loadsComplete, CMessageSink& messages) {
+    if (m_nDof < 1) {
+        messages.Show(kAllFixed);
+        loadsComplete = false;
+        return;
+    }
+    try {
+        BuildJointLoads();
+        BuildLoadVector();
+        SolveDisplacements();
+        ComputeEndForces();
+    } catch (const std::exception& e) {
+        messages.Show(std::string(e.what()) + kSingular);
+        loadsComplete = false;
+    }
+}
