@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What the command line asks the program to do at start-up.
+class CCommandLineInfo {
+public:
+    enum ShellCommand { FileNew, FileOpen, FilePrint, FilePrintToPdf, AppRegister, AppUnregister };
+
+    // The arguments after the program name. "-RegServer" or "/UnregServer" (any case) as the
+    // last whole argument ends the program; "/p FILE" or "-p FILE" prints FILE;
+    // "--print-to-pdf OUT FILE" prints FILE into the PDF file OUT; otherwise the first file name
+    // is opened. A path that merely contains "/regserver" is a file name like any other.
+    static CCommandLineInfo Parse(const std::vector<std::string>& args);
+
+    ShellCommand m_nShellCommand = FileNew;
+    std::string m_strFileName;
+    std::string m_strPdfName;
+    std::string m_strError; // not empty: the command line cannot be followed
+};

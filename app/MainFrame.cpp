@@ -1,0 +1,110 @@
+#include "MainFrame.h"
+
+#include "ManualView1.h"
+#include "definition/TrabexView.h"
+#include "model/TrabexDoc.h"
+#include "results/BendingMom.h"
+
+CMainFrame::CMainFrame(CTrabexDoc& doc, CMessageSink& messages, CFrameHost& host)
+    : m_doc(doc), m_messages(messages), m_host(host) {}
+
+std::span<const CCmdEntry> CMainFrame::GetMessageMap() const {
+    static const CCmdEntry map[] = {
+        CCmdEntry::Command(ID_MOMENTS, &CMainFrame::OnSolveProblem),
+        CCmdEntry::Update(ID_MOMENTS, &CMainFrame::OnUpdateSolveProblem),
+        CCmdEntry::Command(ID_NEWPROBLEM, &CMainFrame::OnProblemSpecification),
+        CCmdEntry::Update(ID_NEWPROBLEM, &CMainFrame::OnUpdateNewProblem),
+        CCmdEntry::Command(ID_Problem, &CMainFrame::OnProblemSpecification),
+        CCmdEntry::Command(ID_MANUAL, &CMainFrame::OnManual),
+        CCmdEntry::Update(ID_RESULTS, &CMainFrame::OnUpdateResults),
+        CCmdEntry::Update(ID_DEFINE_LOAD, &CMainFrame::OnUpdateDefineLoad),
+        CCmdEntry::Command(ID_VIEW_TOOLBAR, &CMainFrame::OnViewToolBar),
+        CCmdEntry::Update(ID_VIEW_TOOLBAR, &CMainFrame::OnUpdateViewToolBar),
+        CCmdEntry::Command(ID_VIEW_STATUS_BAR, &CMainFrame::OnViewStatusBar),
+        CCmdEntry::Update(ID_VIEW_STATUS_BAR, &CMainFrame::OnUpdateViewStatusBar),
+    };
+    return map;
+}
+
+void CMainFrame::CreateFirstView() {
+    if (!m_views.empty()) {
+        return;
+    }
+    CView& view = AddView(std::make_unique<CTrabexView>(), AFX_IDW_PANE_FIRST);
+    m_pActiveView = &view;
+    m_host.ShowViewWindow(view, true);
+    view.OnInitialUpdate();
+    m_host.RecalcLayout();
+}
+
+CView& CMainFrame::AddView(std::unique_ptr<CView> view, unsigned nPaneId) {
+    CView& added = *view;
+    m_views.push_back(std::move(view));
+    added.SetDlgCtrlID(nPaneId);
+    added.Attach(m_host.CreateViewWindow(added), &m_doc, &m_messages);
+    return added;
+}
+
+// The shown view always carries the first-pane id; the one it replaces takes over its old id.
+void CMainFrame::Activate(CView& view) {
+    CView* pOld = m_pActiveView;
+    m_pActiveView = &view;
+    m_host.ShowViewWindow(view, true);
+    if (pOld != nullptr) {
+        m_host.ShowViewWindow(*pOld, false);
+        pOld->SetDlgCtrlID(view.GetDlgCtrlID());
+    }
+    view.SetDlgCtrlID(AFX_IDW_PANE_FIRST);
+    m_host.RecalcLayout();
+}
+
+void CMainFrame::OnSolveProblem() {
+    SwitchToView<CBendingMom>(2);
+}
+
+void CMainFrame::OnProblemSpecification() {
+    if (dynamic_cast<CTrabexView*>(m_pActiveView) != nullptr) {
+        return;
+    }
+    SwitchToView<CTrabexView>(1);
+}
+
+void CMainFrame::OnManual() {
+    SwitchToView<CManualView1>(3);
+}
+
+void CMainFrame::OnViewToolBar() {
+    m_host.ShowBar(ID_VIEW_TOOLBAR, !m_host.IsBarVisible(ID_VIEW_TOOLBAR));
+}
+
+void CMainFrame::OnViewStatusBar() {
+    m_host.ShowBar(ID_VIEW_STATUS_BAR, !m_host.IsBarVisible(ID_VIEW_STATUS_BAR));
+}
+
+void CMainFrame::OnUpdateSolveProblem(CCmdUI& ui) {
+    ui.Enable(m_doc.m_bPointsComplete && m_doc.m_bLoadsDefined && m_doc.m_bSupportsDefined &&
+              m_doc.m_bLoadsComplete);
+}
+
+void CMainFrame::OnUpdateNewProblem(CCmdUI& ui) {
+    ui.Enable(m_doc.m_bPointsComplete && m_doc.m_bLoadsDefined && m_doc.m_bSupportsDefined);
+}
+
+void CMainFrame::OnUpdateResults(CCmdUI& ui) {
+    ui.Enable(dynamic_cast<CBendingMom*>(m_pActiveView) != nullptr && m_doc.m_bBMDShown &&
+              m_doc.m_bSFDShown);
+}
+
+void CMainFrame::OnUpdateDefineLoad(CCmdUI& ui) {
+    ui.Enable(dynamic_cast<CTrabexView*>(m_pActiveView) != nullptr && m_doc.m_bPropertiesDefined);
+}
+
+void CMainFrame::OnUpdateViewToolBar(CCmdUI& ui) {
+    ui.Enable(true);
+    ui.SetCheck(m_host.IsBarVisible(ID_VIEW_TOOLBAR) ? 1 : 0);
+}
+
+void CMainFrame::OnUpdateViewStatusBar(CCmdUI& ui) {
+    ui.Enable(true);
+    ui.SetCheck(m_host.IsBarVisible(ID_VIEW_STATUS_BAR) ? 1 : 0);
+}

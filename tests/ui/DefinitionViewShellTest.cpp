@@ -1,0 +1,101 @@
+#include "FakeFrameHost.h"
+#include "app/TrabexApp.h"
+#include "definition/TrabexView.h"
+#include "platform/MessageSink.h"
+#include "platform/RecordingDC.h"
+#include "res/resource.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const kNewMessage = "NOTE: You can not load previous data from the file after this\n"
+                                "procedure!! Define new Problem Or load another Job "
+                                "specification.";
+
+TEST(DefinitionViewShell, FileNewResetsTheProblemButNotTheFileIdentity) {
+    CFakeFrameHost host;
+    CRecordingMessageSink messages;
+    CTrabexApp app(host, messages);
+    CTrabexDoc& doc = app.GetDoc();
+    auto& view = dynamic_cast<CTrabexView&>(*app.GetFrame().GetActiveView());
+    bool* const cleared[] = {
+        &doc.m_bShowJointLabels, &doc.m_bJointsVerified, &doc.m_bPropertiesDefined,
+        &doc.m_bSupportsDefined, &doc.m_bLoadsDefined,   &doc.m_bPointsComplete,
+        &doc.m_bSolved,          &doc.m_bSFDShown,       &doc.m_bBMDShown,
+        &doc.m_bLoadsComplete,   &doc.m_bGeometryLocked};
+    for (bool* flag : cleared) {
+        *flag = true;
+    }
+    doc.m_bJointsPending = false;
+    doc.m_bSupportsNotDrawn = false;
+    doc.m_bSameMaterial = true;
+    doc.m_ptOrigin = CPoint{40, 420};
+    view.m_bCreateBeams = false;
+    auto& s = doc.m_structure;
+    s.GetPoints() = {CPoint{50, 50}, CPoint{150, 50}};
+    s.GetJoints().emplace_back(1, CPoint{50, 50}, "N");
+    s.GetDofJoints().emplace_back(1, CPoint{50, 50}, "N");
+    s.GetBeams().emplace_back(1, CPoint{50, 50}, CPoint{150, 50});
+    s.GetProperties().emplace_back();
+    host.HostOf(view).Clear();
+
+    ASSERT_TRUE(app.OnCommand(ID_FILE_NEW));
+
+    EXPECT_EQ(messages.Messages(), (std::vector<std::string>{kNewMessage}));
+    for (bool* flag : cleared) {
+        EXPECT_FALSE(*flag);
+    }
+    EXPECT_TRUE(doc.m_bJointsPending);
+    EXPECT_TRUE(doc.m_bSupportsNotDrawn);
+    EXPECT_TRUE(view.m_bCreateBeams);
+    EXPECT_TRUE(doc.m_bSameMaterial);
+    EXPECT_EQ(doc.m_ptOrigin, (CPoint{40, 420}));
+    EXPECT_TRUE(s.GetPoints().empty());
+    EXPECT_TRUE(s.GetJoints().empty());
+    EXPECT_TRUE(s.GetDofJoints().empty());
+    EXPECT_TRUE(s.GetBeams().empty());
+    EXPECT_TRUE(s.GetProperties().empty());
+    EXPECT_EQ(host.HostOf(view).Invalidations(), (std::vector<bool>{true}));
+    // After New only the always-on stage commands are left.
+    EXPECT_TRUE(app.QueryCommand(ID_POINTS_DONE).bEnabled);
+    EXPECT_TRUE(app.QueryCommand(ID_PROPERTIES).bEnabled);
+    EXPECT_FALSE(app.QueryCommand(ID_JointsMenu).bEnabled);
+    EXPECT_FALSE(app.QueryCommand(ID_DEFINE_LOAD).bEnabled);
+}
+
+// New chosen while another view is shown is the standard one: the problem stays.
+TEST(DefinitionViewShell, NewFromTheManualKeepsTheProblem) {
+    CFakeFrameHost host;
+    CRecordingMessageSink messages;
+    CTrabexApp app(host, messages);
+    app.GetDoc().m_bPointsComplete = true;
+    app.GetDoc().m_structure.GetPoints() = {CPoint{50, 50}, CPoint{150, 50}};
+    ASSERT_TRUE(app.OnCommand(ID_MANUAL));
+    ASSERT_TRUE(app.OnCommand(ID_FILE_NEW));
+    EXPECT_TRUE(messages.Messages().empty());
+    EXPECT_TRUE(app.GetDoc().m_bPointsComplete);
+    EXPECT_EQ(app.GetDoc().m_structure.GetPoints().size(), 2u);
+    EXPECT_EQ(host.m_title, "Untitled - Trabex");
+}
+
+TEST(DefinitionViewShell, PaintsWhiteAndTheMembersBetweenTheirPoints) {
+    CTrabexDoc doc;
+    doc.m_structure.GetPoints() = {CPoint{50, 60}, CPoint{150, 60}, CPoint{150, 60},
+                                   CPoint{150, 160}};
+    CRecordingViewHost host(CRect{0, 0, 800, 600});
+    CTrabexView view;
+    view.Attach(&host, &doc, nullptr);
+    CRecordingDC dc;
+    view.OnDraw(dc);
+    const auto fills = dc.OpsOfKind(DrawKind::FillRect);
+    ASSERT_EQ(fills.size(), 1u);
+    EXPECT_EQ(fills[0]->points, (std::vector<CPoint>{{0, 0}, {800, 600}}));
+    EXPECT_EQ(fills[0]->fillColor, RGB(255, 255, 255));
+    const auto lines = dc.OpsOfKind(DrawKind::Line);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]->points, (std::vector<CPoint>{{50, 60}, {150, 60}}));
+    EXPECT_EQ(lines[1]->points, (std::vector<CPoint>{{150, 60}, {150, 160}}));
+}
+
+} // namespace
