@@ -1,7 +1,20 @@
 #include "BendingMom.h"
 
 #include "model/TrabexDoc.h"
+#include "platform/DC.h"
 #include "res/resource.h"
+
+namespace {
+
+constexpr COLORREF kBackground = RGB(113, 220, 225);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kTitleBlue = RGB(0, 0, 255);
+
+// Every page is drawn on 1000 x 1000 logical units, whatever the printer.
+constexpr int kPageUnits = 1000;
+
+} // namespace
 
 std::span<const CCmdEntry> CBendingMom::GetMessageMap() const {
     static const CCmdEntry map[] = {
@@ -16,19 +29,118 @@ std::span<const CCmdEntry> CBendingMom::GetMessageMap() const {
     return map;
 }
 
-void CBendingMom::OnDraw(CDC& /*dc*/) {}
+CStructure& CBendingMom::Structure() {
+    return GetDocument()->m_structure;
+}
+
+CMessageSink& CBendingMom::Messages() {
+    return GetMessages() != nullptr ? *GetMessages() : m_unattachedMessages;
+}
+
+// The erase and the printed page share one background: a printer gets no erase of its own.
+bool CBendingMom::OnEraseBkgnd(CDC& dc) {
+    DrawBackground(dc);
+    return true;
+}
+
+void CBendingMom::DrawBackground(CDC& dc) {
+    dc.FillSolidRect(GetClientRect(), kBackground);
+    {
+        CSelectObject<CFont> font(dc, CFont::Point(100, "Verdana"));
+        dc.SetBkColor(kWhite);
+        dc.SetTextColor(kTitleBlue);
+        dc.TextOut(200, 10, "Structural Distributions Of Interest");
+    }
+    dc.SetTextColor(kBlack);
+}
+
+void CBendingMom::OnDraw(CDC& dc) {
+    if (dc.IsPrinting()) {
+        DrawBackground(dc);
+    }
+    if (GetDocument() == nullptr) {
+        return;
+    }
+    CSelectObject<CFont> font(dc, CFont::Point(90, "Verdana"));
+    DrawStructure(dc, *GetDocument());
+    dc.SetBkColor(kWhite);
+    DrawSolution(dc);
+}
+
+// A failure in the solution clears m_bLoadsComplete, so later repaints stop right after the
+// first half; the diagram of the failing repaint is still drawn from what the beams hold.
+void CBendingMom::DrawSolution(CDC& dc) {
+    SolveStructure(dc);
+    CTrabexDoc& document = *GetDocument();
+    if (!document.m_bLoadsComplete) {
+        return;
+    }
+    CStructure& structure = Structure();
+    structure.AssembleStiffness(document.m_bSolved);
+    structure.Solve(document.m_bLoadsComplete, Messages());
+    if (!m_bShowBMD && !m_bShowSway && !m_bShowSFD) {
+        structure.DrawSolvedBanner(dc);
+    }
+    if (m_bShowBMD) {
+        ShowBendingMoments(dc);
+    }
+    if (m_bShowSway) {
+        ShowSwayDisplacements(dc);
+    }
+    if (m_bShowSFD) {
+        ShowShearForces(dc);
+    }
+}
+
+void CBendingMom::SolveStructure(CDC& dc) {
+    CTrabexDoc& document = *GetDocument();
+    CStructure& structure = Structure();
+    structure.AssignProperties();
+    if (document.m_bLoadsComplete) {
+        structure.ComputeElementStiffness();
+    }
+    dc.TextOut(500, 500, "Good work!!");
+    structure.NumberDofs(document.m_bLoadsComplete, Messages());
+    document.m_bSolved = true;
+}
+
+void CBendingMom::DrawTitle(CDC& dc, const char* title) {
+    CSelectObject<CFont> font(dc, CFont::Point(100, "Verdana"));
+    dc.SetBkColor(kWhite);
+    dc.SetTextColor(kTitleBlue);
+    dc.TextOut(200, 50, title);
+}
+
+void CBendingMom::ShowBendingMoments(CDC& dc) {
+    DrawTitle(dc, "Structure Bending Moment Distribution:");
+    Structure().DrawBendingMoments(dc);
+}
+
+void CBendingMom::ShowShearForces(CDC& dc) {
+    DrawTitle(dc, "Structure Shear Force Distribution:");
+    Structure().DrawShearForces(dc);
+}
+
+void CBendingMom::ShowSwayDisplacements(CDC& dc) {
+    DrawTitle(dc, "Structure Sway Displacements:");
+    Structure().DrawSwayDisplacements(dc, Messages());
+}
 
 void CBendingMom::OnBmd() {
     m_bShowBMD = true;
     m_bShowSway = false;
     m_bShowSFD = false;
-    GetDocument()->m_bBMDShown = true;
+    if (GetDocument() != nullptr) {
+        GetDocument()->m_bBMDShown = true;
+    }
     Invalidate(true);
 }
 
 void CBendingMom::OnSfd() {
     m_bShowSFD = true;
-    GetDocument()->m_bSFDShown = true;
+    if (GetDocument() != nullptr) {
+        GetDocument()->m_bSFDShown = true;
+    }
     m_bShowBMD = false;
     m_bShowSway = false;
     Invalidate(true);
@@ -41,6 +153,26 @@ void CBendingMom::OnDisp() {
     Invalidate(true);
 }
 
+// The results dialog comes with its own work; until then the command only repaints, as it will
+// once the dialog closes.
 void CBendingMom::OnResults() {
     Invalidate(true);
 }
+
+// The view is one page long.
+bool CBendingMom::OnPreparePrinting(CPrintInfo& info) {
+    info.SetMaxPage(1);
+    return CView::OnPreparePrinting(info);
+}
+
+void CBendingMom::OnBeginPrinting(CDC& /*dc*/, CPrintInfo& /*info*/) {}
+
+void CBendingMom::OnPrint(CDC& dc, CPrintInfo& info) {
+    m_rectPrint = info.m_rectDraw;
+    dc.SetIsotropicMapping(CSize{kPageUnits, kPageUnits},
+                           CSize{m_rectPrint.right, m_rectPrint.bottom});
+    m_rectPrint = dc.DPtoLP(m_rectPrint);
+    CView::OnPrint(dc, info);
+}
+
+void CBendingMom::OnEndPrinting(CDC& /*dc*/, CPrintInfo& /*info*/) {}

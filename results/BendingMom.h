@@ -1,17 +1,37 @@
 #pragma once
 
+#include "platform/MessageSink.h"
 #include "platform/View.h"
 
+class CStructure;
+
 // The solution view: runs the analysis on every repaint and draws the frame with the
-// distribution the user picked.
+// distribution the user picked. It keeps no results of its own: what a repaint computes stays in
+// the document's structure for the results dialog and the printed summary.
 class CBendingMom : public CView {
 public:
+    bool OnEraseBkgnd(CDC& dc) override;
     void OnDraw(CDC& dc) override;
+    bool OnPreparePrinting(CPrintInfo& info) override;
+    void OnBeginPrinting(CDC& dc, CPrintInfo& info) override;
+    void OnPrint(CDC& dc, CPrintInfo& info) override;
+    void OnEndPrinting(CDC& dc, CPrintInfo& info) override;
 
     void OnBmd();
     void OnSfd();
     void OnDisp();
     void OnResults();
+
+    // The steps of a repaint, in the order OnDraw runs them.
+    void DrawBackground(CDC& dc);
+    void DrawStructure(CDC& dc, CTrabexDoc& document);
+    void DrawJointLabels(CDC& dc);
+    void DrawBeam(int x1, int y1, int x2, int y2, int n, CDC& dc);
+    void DrawSolution(CDC& dc);
+    void SolveStructure(CDC& dc);
+    void ShowBendingMoments(CDC& dc);
+    void ShowShearForces(CDC& dc);
+    void ShowSwayDisplacements(CDC& dc);
 
     bool m_bShowSFD = false;
     bool m_bShowBMD = false;
@@ -20,4 +40,12 @@ public:
 
 protected:
     std::span<const CCmdEntry> GetMessageMap() const override;
+
+private:
+    CStructure& Structure();
+    // The view's sink; a view that was never attached keeps its messages to itself.
+    CMessageSink& Messages();
+    void DrawTitle(CDC& dc, const char* title);
+
+    CRecordingMessageSink m_unattachedMessages;
 };

@@ -1,0 +1,114 @@
+#include "BendingMom.h"
+
+#include "model/EndCondition.h"
+#include "model/TrabexDoc.h"
+#include "platform/DC.h"
+#include "platform/Format.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+// The frame as the solution view shows it under the diagrams: members, their numbers, the joint
+// labels, the list of member lengths and the support marks.
+
+namespace {
+
+constexpr COLORREF kMemberColour = RGB(196, 19, 142);
+constexpr int kMemberPenWidth = 3;
+constexpr COLORREF kJointLabelColour = RGB(255, 0, 0);
+constexpr COLORREF kLengthListBack = RGB(5, 194, 101);
+constexpr COLORREF kSupportGrey = RGB(192, 192, 192);
+constexpr int kSupportHalf = 6;
+
+// Positions come from the problem file; a member label far off the screen must still be a
+// defined number.
+int ToInt(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
+
+// Where a member's number goes: beside the middle of a vertical or horizontal member, and a
+// quarter of the way along an inclined one, just off its lower or upper side. The divisions
+// truncate toward zero, as integer division does.
+CPoint LabelPosition(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
+    if (x1 == x2) {
+        const std::int64_t d = y1 - y2;
+        return CPoint{ToInt(x1 + 8), ToInt(d < 0 ? y1 + (-d) / 2 : y1 - d / 2)};
+    }
+    if (y1 == y2) {
+        const std::int64_t d = x1 - x2;
+        return CPoint{ToInt(d < 0 ? x1 + (-d) / 2 : x2 + d / 2), ToInt(y1 + 8)};
+    }
+    const std::int64_t h = std::llabs((x2 - x1) / 2);
+    const std::int64_t v = std::llabs((y1 - y2) / 2);
+    return CPoint{ToInt(x1 < x2 ? x1 + h / 2 : x1 - h / 2),
+                  ToInt(y2 > y1 ? y1 + v / 2 + 8 : y1 - v / 2 - 8)};
+}
+
+void DrawSupportMark(CDC& dc, const std::string& condition, CPoint end) {
+    const int left = end.x - kSupportHalf;
+    const int top = end.y - kSupportHalf;
+    const int right = end.x + kSupportHalf;
+    const int bottom = end.y + kSupportHalf;
+    if (IsFixed(condition)) {
+        dc.Rectangle(left, top, right, bottom);
+    } else if (IsPinned(condition)) {
+        dc.Ellipse(left, top, right, bottom);
+    }
+}
+
+} // namespace
+
+void CBendingMom::DrawStructure(CDC& dc, CTrabexDoc& document) {
+    const CRect reference = dc.IsPrinting() ? m_rectPrint : GetClientRect();
+    const int listX = reference.right - 160;
+    CStructure& structure = document.m_structure;
+    const std::vector<CPoint>& points = structure.GetPoints();
+    // Points come in pairs, one pair per member; a half-entered member means nothing is drawn.
+    if (points.empty() || points.size() % 2 != 0) {
+        return;
+    }
+    DrawJointLabels(dc);
+    for (std::size_t k = 0; k + 1 < points.size(); k += 2) {
+        DrawBeam(points[k].x, points[k].y, points[k + 1].x, points[k + 1].y,
+                 static_cast<int>(k / 2 + 1), dc);
+    }
+    const std::vector<CBeam>& beams = structure.GetBeams();
+    for (std::size_t i = 0; i < beams.size(); ++i) {
+        const std::string text = "Beam " + std::to_string(beams[i].GetBeam()) + " is " +
+                                 FormatFixed(beams[i].GetLength(), 3) + " metres";
+        dc.SetBkColor(kLengthListBack);
+        dc.TextOut(listX, 100 + 15 * static_cast<int>(i), text);
+    }
+    CSelectObject<CBrush> brush(dc, CBrush::Solid(kSupportGrey));
+    for (const CBeam& beam : beams) {
+        DrawSupportMark(dc, beam.GetEnd1Cond(), beam.GetEnd1());
+        DrawSupportMark(dc, beam.GetEnd2Cond(), beam.GetEnd2());
+    }
+}
+
+void CBendingMom::DrawJointLabels(CDC& dc) {
+    const COLORREF saved = dc.GetTextColor();
+    dc.SetTextColor(kJointLabelColour);
+    dc.SetBkMode(TRANSPARENT);
+    for (const CJoint& joint : Structure().GetJoints()) {
+        dc.TextOut(joint.GetPos().x, joint.GetPos().y, "J" + std::to_string(joint.GetJoint()));
+    }
+    dc.SetTextColor(saved);
+    dc.SetBkMode(OPAQUE);
+}
+
+void CBendingMom::DrawBeam(int x1, int y1, int x2, int y2, int n, CDC& dc) {
+    const int previousMode = dc.SetBkMode(TRANSPARENT);
+    {
+        CSelectObject<CPen> pen(dc, CPen{PS_SOLID, kMemberPenWidth, kMemberColour});
+        dc.MoveTo(x1, y1);
+        dc.LineTo(x2, y2);
+        const CPoint label = LabelPosition(x1, y1, x2, y2);
+        dc.TextOut(label.x, label.y, " " + std::to_string(n));
+    }
+    dc.SetBkMode(previousMode);
+}
