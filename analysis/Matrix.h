@@ -153,16 +153,20 @@ public:
             throw matrix_error(
                 "matrixT::operator*= : Inconsistent matrix sizes in multiplication!");
         }
+        // Every result element starts at zero and takes its terms in the order k = 0, 1, ...;
+        // running k outside j keeps that order while reading the right operand row by row.
         auto result = std::make_shared<Rep>(Rows(), m.Cols());
+        const unsigned inner = Cols();
+        const unsigned width = m.Cols();
         for (unsigned i = 0; i < Rows(); ++i) {
             const T* left = m_rep->row[i].get();
             T* out = result->row[i].get();
-            for (unsigned j = 0; j < m.Cols(); ++j) {
-                T sum = T(0);
-                for (unsigned k = 0; k < Cols(); ++k) {
-                    sum += left[k] * m.m_rep->row[k][j];
+            for (unsigned k = 0; k < inner; ++k) {
+                const T factor = left[k];
+                const T* right = m.m_rep->row[k].get();
+                for (unsigned j = 0; j < width; ++j) {
+                    out[j] += factor * right[j];
                 }
-                out[j] = sum;
             }
         }
         m_rep = std::move(result);
@@ -213,19 +217,23 @@ public:
                 std::swap(w[p], w[k]);
                 std::swap(r[p], r[k]);
             }
-            const T pivot = w[k][k];
+            T* pivotRow = w[k].get();
+            T* pivotResult = r[k].get();
+            const T pivot = pivotRow[k];
             for (unsigned j = 0; j < n; ++j) {
-                w[k][j] /= pivot;
-                r[k][j] /= pivot;
+                pivotRow[j] /= pivot;
+                pivotResult[j] /= pivot;
             }
             for (unsigned i = 0; i < n; ++i) {
                 if (i == k) {
                     continue;
                 }
-                const T f = w[i][k];
+                T* row = w[i].get();
+                T* result = r[i].get();
+                const T f = row[k];
                 for (unsigned j = 0; j < n; ++j) {
-                    w[i][j] -= f * w[k][j];
-                    r[i][j] -= f * r[k][j];
+                    row[j] -= f * pivotRow[j];
+                    result[j] -= f * pivotResult[j];
                 }
             }
         }
