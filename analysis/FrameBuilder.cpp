@@ -3,14 +3,15 @@
 #include "Structure.h"
 #include "model/TrabexDoc.h"
 
-CFrameBuilder& CFrameBuilder::Group(int number, double youngs, double area, double secondMoment) {
+CFrameBuilder& CFrameBuilder::Group(int number, double youngs, double area, double secondMoment,
+                                    double plasticModulus, double yieldStress) {
     CBeamProperties group;
     group.m_nProperty = number;
     group.SetYoungsModulus(youngs);
     group.SetArea(area);
     group.SetSecondMoment(secondMoment);
-    group.SetPlasticModulus(1000);
-    group.SetYieldStress(0.275);
+    group.SetPlasticModulus(plasticModulus);
+    group.SetYieldStress(yieldStress);
     m_groups.push_back(group);
     return *this;
 }

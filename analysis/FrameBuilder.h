@@ -15,9 +15,10 @@ class CTrabexDoc;
 // and joint loads. Used for generated frames (examples, benchmarks) and for tests.
 class CFrameBuilder {
 public:
-    // A property group: E in kN/mm², A in cm², I in cm⁴ (plastic modulus and yield stress
-    // only matter to the results dialog).
-    CFrameBuilder& Group(int number, double youngs, double area, double secondMoment);
+    // A property group: E in kN/mm², A in cm², I in cm⁴, plastic modulus in cm³ and yield
+    // stress in kN/mm² (these two only matter to the safety factors of the results dialog).
+    CFrameBuilder& Group(int number, double youngs, double area, double secondMoment,
+                         double plasticModulus = 1000, double yieldStress = 0.275);
     // A beam between two pixel points with the end condition at each of them; the ends are put
     // in drawing order afterwards, the conditions going with their points. Returns the beam's
     // index (0-based).

@@ -165,14 +165,14 @@ void CStructure::ComputeEndForces() {
             }
             forces(r, 0) = sum - beam.GetNodalLoads()(r, 0);
         }
+        // From the anticlockwise end moment to the sagging-positive bending moment.
+        forces(2, 0) = -forces(2, 0);
         if (IsPinned(beam.GetEnd1Cond()) && EndMomentIsFree(beam.GetEnd1())) {
             forces(2, 0) = 0;
         }
         if (IsPinned(beam.GetEnd2Cond()) && EndMomentIsFree(beam.GetEnd2())) {
             forces(5, 0) = 0;
         }
-        // From the anticlockwise end moment to the sagging-positive bending moment.
-        forces(2, 0) = -forces(2, 0);
     }
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class CJoint;
+class CStructure;
+
+// A joint's displacements as the results read them: metres and radians, zero for what the
+// joint's support holds (a pinned joint has only its rotation, a fixed joint nothing).
+struct JointDisplacement {
+    double x = 0;
+    double y = 0;
+    double rotation = 0;
+};
+JointDisplacement DisplacementOf(const CStructure& structure, const CJoint& joint);
+
+// The text lines of the results summary: the title, two lines per beam (moments and shears at
+// end 1, midspan and end 2 from the samples) and one line per joint (displacements in mm,
+// rotation in thousandths of a radian, rounded to 3 decimals).
+std::vector<std::string> ResultSummaryLines(const CStructure& structure);

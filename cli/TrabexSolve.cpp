@@ -1,0 +1,131 @@
+// trabex-solve: solves a problem file without the desktop program and prints its results.
+
+#include "JsonResult.h"
+#include "analysis/AnalyseProblem.h"
+#include "analysis/ResultSummary.h"
+#include "model/ProblemFile.h"
+#include "model/TrabexDoc.h"
+#include "platform/MessageSink.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kSolved = 0;
+constexpr int kNotSolved = 1;
+constexpr int kUnreadable = 2;
+
+const char* const kHelp =
+    R"(Usage: trabex-solve [--json] FILE
+       trabex-solve --help
+
+Loads the Trabex problem file FILE, analyses the plane frame it holds exactly as the
+solution view does on a repaint (member loads, stiffness, displacements, end forces, and the
+bending moment and shear force sampled every 0.01 m along each beam) and prints the results.
+
+Output (default): the results summary, one line each:
+  Structural Result Summary:
+  Beam{n}: Bend.Mom at End1= {..}knm, Midspan= {..}knm, End2= {..}knm
+  Beam{n}: Shear. Force at End1= {..}kn, Midspan= {..}kn, End2= {..}kn
+  Joint number {n}, disp. X= {..} mm, disp. Y= {..} mm, rotation= {..} rads
+Moments in kNm (sagging positive), shears in kN, taken from the samples at end 1, at the
+station nearest midspan and at end 2. Joint displacements in mm (x to the right, y upward),
+rotation in thousandths of a radian (anticlockwise positive); fixed joints show zeros and a
+pinned joint only its rotation.
+
+--json prints instead one JSON object:
+  {"dof": [displacement vector: normal joints' x, y, rotation, then pinned joints'
+           rotations; m and rad],
+   "joints": [{"joint": n, "x": px, "y": px, "support": "F"|"P"|"N",
+               "dx": m, "dy": m, "rotation": rad}, ...],
+   "beams": [{"beam": n, "length": m, "end_forces": [axial, shear, moment at end 1,
+              axial, shear, moment at end 2; kN and kNm, member axes, moments sagging
+              positive], "moment_min": kNm, "moment_max": kNm,
+              "shear_min": kN, "shear_max": kN}, ...]}
+Positions are pixels of the drawing (10 per metre, y downward).
+
+Exit status:
+  0  the problem was solved
+  1  the problem cannot be solved: its loads are not complete, or the analysis reports a
+     message (printed on standard error)
+  2  the file cannot be read (the reason is printed on standard error), or the command line
+     is wrong
+)";
+
+// The analysis's messages go to standard error as they come.
+class CStderrSink : public CMessageSink {
+public:
+    void Show(const std::string& text) override { std::cerr << text << '\n'; }
+};
+
+struct Options {
+    bool help = false;
+    bool json = false;
+    std::string file;
+    std::string error;
+};
+
+Options ParseOptions(const std::vector<std::string>& args) {
+    Options options;
+    for (const std::string& arg : args) {
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--json") {
+            options.json = true;
+        } else if (!arg.empty() && arg[0] == '-') {
+            options.error = "unknown option " + arg;
+        } else if (options.file.empty()) {
+            options.file = arg;
+        } else {
+            options.error = "more than one problem file given";
+        }
+    }
+    if (!options.help && options.error.empty() && options.file.empty()) {
+        options.error = "no problem file given";
+    }
+    return options;
+}
+
+int Run(const Options& options) {
+    CTrabexDoc doc;
+    std::string error;
+    if (!LoadProblemFile(doc, options.file, error)) {
+        std::cerr << error << '\n';
+        return kUnreadable;
+    }
+    if (!doc.m_bLoadsComplete) {
+        std::cerr << "trabex-solve: the loads of " << options.file
+                  << " are not complete, so there is nothing to solve yet (finish the problem "
+                     "and choose \"Loads Complete\" in Trabex).\n";
+        return kNotSolved;
+    }
+    CStderrSink messages;
+    if (!AnalyseProblem(doc, messages)) {
+        return kNotSolved;
+    }
+    if (options.json) {
+        std::cout << JsonResult(doc.m_structure);
+    } else {
+        for (const std::string& line : ResultSummaryLines(doc.m_structure)) {
+            std::cout << line << '\n';
+        }
+    }
+    return kSolved;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const Options options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (options.help) {
+        std::cout << kHelp;
+        return kSolved;
+    }
+    if (!options.error.empty()) {
+        std::cerr << "trabex-solve: " << options.error << "\nTry 'trabex-solve --help'.\n";
+        return kUnreadable;
+    }
+    return Run(options);
+}

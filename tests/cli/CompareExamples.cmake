@@ -1,0 +1,12 @@
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${GENERATOR} ${WORK} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "trabex-make-examples failed: ${result}")
+endif()
+foreach(name portal-frame continuous-beam pitched-portal)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/${name}
+                            ${EXAMPLES}/${name} RESULT_VARIABLE differs)
+    if(differs)
+        message(FATAL_ERROR "examples/${name} differs from what trabex-make-examples writes")
+    endif()
+endforeach()

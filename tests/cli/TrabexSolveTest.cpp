@@ -1,0 +1,251 @@
+#include "analysis/FrameBuilder.h"
+#include "model/ProblemFile.h"
+#include "model/TrabexDoc.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <charconv>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kExamples = TRABEX_EXAMPLES_DIR;
+const std::string kWork = TRABEX_TEST_WORK_DIR;
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Runs trabex-solve with the arguments (each quoted) and collects its exit status and output.
+Outcome RunSolve(const std::vector<std::string>& args, const std::string& tag) {
+    const std::string out = kWork + "/" + tag + ".out";
+    const std::string err = kWork + "/" + tag + ".err";
+    std::string command = std::string("'") + TRABEX_SOLVE + "'";
+    for (const std::string& arg : args) {
+        command += " '" + arg + "'";
+    }
+    command += " >'" + out + "' 2>'" + err + "'";
+    const int raw = std::system(command.c_str());
+    Outcome outcome;
+    outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    outcome.out = ReadAll(out);
+    outcome.err = ReadAll(err);
+    return outcome;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string WriteProblem(const CFrameBuilder& frame, const std::string& name,
+                         bool loadsComplete = true) {
+    CTrabexDoc doc;
+    frame.BuildInto(doc);
+    doc.m_bLoadsComplete = loadsComplete;
+    const std::string path = kWork + "/" + name;
+    std::string error;
+    EXPECT_TRUE(SaveProblemFile(doc, path, error)) << error;
+    return path;
+}
+
+CFrameBuilder Cantilever() {
+    CFrameBuilder frame;
+    frame.Group(1, 200, 10, 1000);
+    frame.Beam({100, 300}, {150, 300}, "F", "N");
+    frame.JointLoad({150, 300}, 20, 10, 0);
+    return frame;
+}
+
+// Two 6 m spans on pinned supports, 10 kN/m on the first and 20 kN at the middle of the
+// second. By the three-moment equation the support moment is -(wL²/16 + 3PL/32) = -33.75;
+// then by statics the left reaction is 30 - 5.625 = 24.375 and the moment at 3 m
+// 24.375·3 - 45 = 28.125; the second span's shear is -(10 + 5.625) left of its load.
+TEST(TrabexSolve, PrintsTheSummaryOfTheContinuousBeam) {
+    const Outcome o = RunSolve({kExamples + "/continuous-beam"}, "continuous");
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.err, "");
+    const std::vector<std::string> lines = Lines(o.out);
+    ASSERT_EQ(lines.size(), 8u) << o.out;
+    EXPECT_EQ(lines[0], "Structural Result Summary:");
+    EXPECT_EQ(lines[1], "Beam{1}: Bend.Mom at End1= {0.000}knm, Midspan= {28.125}knm, "
+                        "End2= {-33.750}knm");
+    EXPECT_EQ(lines[2], "Beam{1}: Shear. Force at End1= {-24.375}kn, Midspan= {5.625}kn, "
+                        "End2= {35.625}kn");
+    EXPECT_EQ(lines[4], "Beam{2}: Shear. Force at End1= {-15.625}kn, Midspan= {-15.625}kn, "
+                        "End2= {4.375}kn");
+    EXPECT_EQ(lines[6].rfind("Joint number {2}, disp. X= {0.000} mm, disp. Y= {0.000} mm, ", 0),
+              0u);
+}
+
+// The 5 m cantilever with 20 kN to the right and 10 kN down at its tip: HL/EA = 0.5 mm,
+// -PL³/3EI = -208.333 mm, -PL²/2EI = -62.5 thousandths of a radian.
+TEST(TrabexSolve, PrintsJointDisplacementsInMillimetres) {
+    const Outcome o = RunSolve({WriteProblem(Cantilever(), "cantilever")}, "cantilever");
+    EXPECT_EQ(o.status, 0) << o.err;
+    const std::vector<std::string> lines = Lines(o.out);
+    ASSERT_EQ(lines.size(), 5u) << o.out;
+    EXPECT_EQ(lines[3],
+              "Joint number {1}, disp. X= {0.000} mm, disp. Y= {0.000} mm, rotation= {0.000} rads");
+    EXPECT_EQ(lines[4], "Joint number {2}, disp. X= {0.500} mm, disp. Y= {-208.333} mm, "
+                        "rotation= {-62.500} rads");
+}
+
+TEST(TrabexSolve, SolvesEveryExample) {
+    for (const auto& [name, lines] :
+         {std::pair{"portal-frame", 11u}, std::pair{"continuous-beam", 8u},
+          std::pair{"pitched-portal", 14u}}) {
+        const Outcome o = RunSolve({kExamples + "/" + name}, name);
+        EXPECT_EQ(o.status, 0) << name << ": " << o.err;
+        EXPECT_EQ(Lines(o.out).size(), lines) << name;
+        const Outcome json =
+            RunSolve({"--json", kExamples + "/" + name}, std::string(name) + "-json");
+        EXPECT_EQ(json.status, 0) << name;
+        for (const char* key : {"{\"dof\": [", "\"joints\": [", "\"beams\": [", "\"support\": \"",
+                                "\"end_forces\": [", "\"shear_max\": "}) {
+            EXPECT_NE(json.out.find(key), std::string::npos) << name << " lacks " << key;
+        }
+    }
+}
+
+// The numbers after a key, as a JSON reader would take them (one, or a list in brackets).
+std::vector<double> NumbersAfter(const std::string& text, const std::string& key) {
+    std::vector<double> values;
+    std::size_t at = text.find(key);
+    if (at == std::string::npos) {
+        return values;
+    }
+    at += key.size();
+    const bool list = text[at] == '[';
+    at += list ? 1 : 0;
+    while (at < text.size()) {
+        double v = 0;
+        const auto [end, ec] = std::from_chars(text.data() + at, text.data() + text.size(), v);
+        if (ec != std::errc()) {
+            break;
+        }
+        values.push_back(v);
+        at = static_cast<std::size_t>(end - text.data());
+        if (!list || text.compare(at, 2, ", ") != 0) {
+            break;
+        }
+        at += 2;
+    }
+    return values;
+}
+
+// The cantilever's end forces (axial 20 kN, shear 10 kN, -50 kNm at the fixed end) and
+// displacement vector, to round-off.
+TEST(TrabexSolve, JsonGivesTheNumbersOfTheCantilever) {
+    const Outcome o = RunSolve({WriteProblem(Cantilever(), "cantilever-json"), "--json"}, "json");
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_NE(o.out.find("{\"joint\": 1, \"x\": 100, \"y\": 300, \"support\": \"F\", \"dx\": 0, "
+                         "\"dy\": 0, \"rotation\": 0}"),
+              std::string::npos)
+        << o.out;
+    const std::vector<double> dof = NumbersAfter(o.out, "\"dof\": ");
+    const std::vector<double> expectedDof = {0.0005, -10 * 125 / 6000.0, -10 * 25 / 4000.0};
+    ASSERT_EQ(dof.size(), 3u) << o.out;
+    const std::vector<double> forces = NumbersAfter(o.out, "\"end_forces\": ");
+    const std::vector<double> expectedForces = {-20, 10, -50, 20, -10, 0};
+    ASSERT_EQ(forces.size(), 6u) << o.out;
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_NEAR(forces[i], expectedForces[i], 1e-9) << i;
+        if (i < 3) {
+            EXPECT_NEAR(dof[i], expectedDof[i], 1e-12) << i;
+        }
+    }
+    EXPECT_NEAR(NumbersAfter(o.out, "\"moment_min\": ").at(0), -50, 1e-9);
+    EXPECT_NEAR(NumbersAfter(o.out, "\"moment_max\": ").at(0), 0, 1e-9);
+    EXPECT_NEAR(NumbersAfter(o.out, "\"shear_min\": ").at(0), -10, 1e-9);
+}
+
+struct FailureCase {
+    std::string name;
+    std::vector<std::string> (*args)(); // files are written when the test runs
+    int status;
+    std::string errorStart;
+};
+
+class TrabexSolveFails : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(TrabexSolveFails, WithItsExitStatusAndMessage) {
+    const Outcome o = RunSolve(GetParam().args(), GetParam().name);
+    EXPECT_EQ(o.status, GetParam().status);
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(o.err.rfind(GetParam().errorStart, 0), 0u) << o.err;
+}
+
+std::vector<std::string> Missing() {
+    return {"/nonexistent/problem"};
+}
+
+std::vector<std::string> Truncated() {
+    const std::string bytes = ReadAll(kExamples + "/portal-frame");
+    const std::string path = kWork + "/truncated";
+    std::ofstream(path, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    return {path};
+}
+
+std::vector<std::string> NoFile() {
+    return {};
+}
+
+std::vector<std::string> UnknownOption() {
+    return {"--fast", "x"};
+}
+
+std::vector<std::string> LoadsIncomplete() {
+    return {WriteProblem(Cantilever(), "incomplete", false)};
+}
+
+std::vector<std::string> Mechanism() {
+    CFrameBuilder frame;
+    frame.Group(1, 200, 10, 1000);
+    frame.Beam({100, 380}, {100, 340}, "P", "N");
+    frame.Beam({100, 340}, {160, 340}, "N", "N");
+    frame.Beam({160, 340}, {160, 380}, "N", "N");
+    return {WriteProblem(frame, "mechanism")};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TrabexSolveFails,
+    ::testing::Values(
+        FailureCase{"Missing", Missing, 2, "Cannot open problem file \"/nonexistent/problem\""},
+        FailureCase{"Damaged", Truncated, 2, "Cannot open problem file \"" + kWork},
+        FailureCase{"NoFile", NoFile, 2, "trabex-solve: no problem file given\n"},
+        FailureCase{"UnknownOption", UnknownOption, 2, "trabex-solve: unknown option --fast\n"},
+        FailureCase{"LoadsIncomplete", LoadsIncomplete, 1, "trabex-solve: the loads of "},
+        FailureCase{"Mechanism", Mechanism, 1,
+                    "matrixT::operator!: Inversion of a singular matrix(2). STRUCTURE DEFINED "
+                    "ILLEGALLY!! \n,GO TO PROBLEM SPECIFICATION \n THEN RE-START AFRESH!!\n"}),
+    [](const auto& caseInfo) { return caseInfo.param.name; });
+
+TEST(TrabexSolve, HelpExplainsOutputAndExitStatus) {
+    const Outcome o = RunSolve({"--help"}, "help");
+    EXPECT_EQ(o.status, 0);
+    for (const char* part : {"Usage: trabex-solve [--json] FILE", "--json",
+                             "Exit status:", "  2  the file cannot be read"}) {
+        EXPECT_NE(o.out.find(part), std::string::npos) << part;
+    }
+}
+
+} // namespace
