@@ -9,7 +9,8 @@ test: deps
 bench: deps
 	cmake --preset release
 	cmake --build --preset release --target trabex_bench
-	build/release/bench/trabex_bench --benchmark_min_time=0.2
+	build/release/bench/trabex_bench --benchmark_min_time=0.2 \
+		--benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 deps:
 	@scripts/install-deps

@@ -154,18 +154,22 @@ public:
                 "matrixT::operator*= : Inconsistent matrix sizes in multiplication!");
         }
         // Every result element starts at zero and takes its terms in the order k = 0, 1, ...;
-        // running k outside j keeps that order while reading the right operand row by row.
+        // running k outside j keeps that order while reading the right operand row by row,
+        // and a band of result rows shares each right row while it is in cache.
         auto result = std::make_shared<Rep>(Rows(), m.Cols());
         const unsigned inner = Cols();
         const unsigned width = m.Cols();
-        for (unsigned i = 0; i < Rows(); ++i) {
-            const T* left = m_rep->row[i].get();
-            T* out = result->row[i].get();
+        constexpr unsigned band = 16;
+        for (unsigned first = 0; first < Rows(); first += band) {
+            const unsigned last = std::min(Rows(), first + band);
             for (unsigned k = 0; k < inner; ++k) {
-                const T factor = left[k];
                 const T* right = m.m_rep->row[k].get();
-                for (unsigned j = 0; j < width; ++j) {
-                    out[j] += factor * right[j];
+                for (unsigned i = first; i < last; ++i) {
+                    const T factor = m_rep->row[i][k];
+                    T* out = result->row[i].get();
+                    for (unsigned j = 0; j < width; ++j) {
+                        out[j] += factor * right[j];
+                    }
                 }
             }
         }

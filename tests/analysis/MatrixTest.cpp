@@ -214,6 +214,17 @@ TEST(MatrixArithmetic, SumsDifferencesAndProducts) {
     EXPECT_EQ(Values(b), (Rows{{5, 6}, {7, 8}}));
 }
 
+TEST(MatrixArithmetic, ProductCoversEveryRowOfATallMatrix) {
+    // Row i of the left operand is [i, 1, 0], so row i of the product is [i, 1].
+    Rows left;
+    Rows expected;
+    for (int i = 0; i < 37; ++i) {
+        left.push_back({double(i), 1, 0});
+        expected.push_back({double(i), 1});
+    }
+    EXPECT_EQ(Values(Make(left) * Make({{1, 0}, {0, 1}, {5, 5}})), expected);
+}
+
 TEST(MatrixArithmetic, ProductAddsItsTermsInOrderFromZero) {
     // In order the 1s are lost against 1e16 and the sum is 0; an exact or reordered sum gives 2.
     const matrix row = Make({{1e16, 1, 1, -1e16}});
