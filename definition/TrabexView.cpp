@@ -80,8 +80,30 @@ void CTrabexView::OnDraw(CDC& dc) {
     DrawBeams(dc);
 }
 
+// The titles and the origin; the metre grid joins them later.
 void CTrabexView::DrawBackground(CDC& dc) {
-    dc.FillSolidRect(GetClientRect(), RGB(255, 255, 255));
+    const CRect client = GetClientRect();
+    dc.FillSolidRect(client, RGB(255, 255, 255));
+    const CRect area{client.left + 40, client.top + 40, client.right - 40, client.bottom - 40};
+    const int centreX = (area.left + area.right) / 2;
+    const int centreY = (area.top + area.bottom) / 2;
+    {
+        CSelectObject<CFont> font(dc, CFont::Point(90, "Verdana"));
+        dc.SetTextAlign(TA_CENTER | TA_TOP);
+        dc.SetTextColor(RGB(0, 0, 230));
+        dc.TextOut(centreX, 12, "Structural Steel Analysis & Design Frame-Works:");
+        dc.TextOut(centreX, area.bottom + 14, "Width in metres");
+        CFont upward = CFont::Sized(14, "Verdana", 900);
+        CSelectObject<CFont> up(dc, upward);
+        dc.TextOut(0, centreY, "Height in metres");
+    }
+    GetDocument()->m_ptOrigin = CPoint{area.left, area.bottom};
+}
+
+// The page shows the screen picture, 1000 logical units across its smaller side.
+void CTrabexView::OnPrint(CDC& dc, CPrintInfo& info) {
+    dc.SetIsotropicMapping(CSize{1000, 1000}, CSize{info.m_rectDraw.right, info.m_rectDraw.bottom});
+    CView::OnPrint(dc, info);
 }
 
 // Until the full picture of the frame is drawn here, a loaded problem shows its members as

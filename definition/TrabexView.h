@@ -8,6 +8,7 @@ class CTrabexView : public CView {
 public:
     bool OnEraseBkgnd(CDC& dc) override;
     void OnDraw(CDC& dc) override;
+    void OnPrint(CDC& dc, CPrintInfo& info) override;
 
     void OnFileNew();
 

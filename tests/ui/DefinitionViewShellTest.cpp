@@ -96,6 +96,41 @@ TEST(DefinitionViewShell, PaintsWhiteAndTheMembersBetweenTheirPoints) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0]->points, (std::vector<CPoint>{{50, 60}, {150, 60}}));
     EXPECT_EQ(lines[1]->points, (std::vector<CPoint>{{150, 60}, {150, 160}}));
+
+    // Drawing area (40, 40)-(760, 560): titles centred on it, the upward caption at its middle.
+    struct Title {
+        const char* text;
+        CPoint at;
+        int escapement;
+    };
+    for (const Title& t :
+         {Title{"Structural Steel Analysis & Design Frame-Works:", {400, 12}, 0},
+          Title{"Width in metres", {400, 574}, 0}, Title{"Height in metres", {0, 300}, 900}}) {
+        const DrawOp* op = dc.FindText(t.text);
+        ASSERT_NE(op, nullptr) << t.text;
+        EXPECT_EQ(op->points[0], t.at) << t.text;
+        EXPECT_EQ(op->state.font.face, "Verdana");
+        EXPECT_EQ(op->state.font.escapement, t.escapement);
+        EXPECT_EQ(op->state.textAlign, TA_CENTER | TA_TOP);
+        EXPECT_EQ(op->state.textColor, RGB(0, 0, 230));
+    }
+    EXPECT_EQ(doc.m_ptOrigin, (CPoint{40, 560}));
+    EXPECT_TRUE(dc.State().font.IsDefault());
+}
+
+TEST(DefinitionViewShell, PrintsTheScreenPictureOnA1000UnitPage) {
+    CTrabexDoc doc;
+    CRecordingViewHost host(CRect{0, 0, 1000, 700});
+    CTrabexView view;
+    view.Attach(&host, &doc, nullptr);
+    CRecordingDC dc(true);
+    CPrintInfo info;
+    info.m_rectDraw = CRect{0, 0, 4800, 6600};
+    view.OnPrint(dc, info);
+    // 4800 device units across 1000 logical ones: 4.8 per unit.
+    EXPECT_EQ(dc.DPtoLP(CRect{0, 0, 4800, 6600}), (CRect{0, 0, 1000, 1375}));
+    ASSERT_NE(dc.FindText("Width in metres"), nullptr);
+    EXPECT_EQ(dc.FindText("Width in metres")->points[0], (CPoint{500, 674}));
 }
 
 } // namespace

@@ -1,0 +1,203 @@
+#include "QtDC.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPolygon>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+QColor ToQColor(COLORREF c) {
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+// Faces are resolved the same way everywhere: an installed face is used as asked, anything
+// else (Verdana on a machine without it) becomes the default face.
+QString ResolveFace(const std::string& face) {
+    if (face.empty()) {
+        return QString::fromLatin1(CQtDC::kDefaultFace);
+    }
+    const QString asked = QString::fromStdString(face);
+    return QFontDatabase::hasFamily(asked) ? asked : QString::fromLatin1(CQtDC::kDefaultFace);
+}
+
+} // namespace
+
+CQtDC::CQtDC(QPainter& painter, bool printing) : m_painter(painter), m_printing(printing) {
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    m_painter.setRenderHint(QPainter::TextAntialiasing, true);
+    ApplyPenAndBrush();
+}
+
+QFont CQtDC::Resolve(const CFont& font) const {
+    QFont q(ResolveFace(font.face));
+    q.setStyleStrategy(QFont::PreferDefault);
+    double pixels = 0;
+    if (font.pointSize10 > 0 || font.IsDefault()) {
+        // Points are relative to the device, then brought back to logical units.
+        const int tenths = font.pointSize10 > 0 ? font.pointSize10 : kDefaultPointSize10;
+        const int dpi = m_painter.device() != nullptr ? m_painter.device()->logicalDpiY() : 96;
+        pixels = dpi * tenths / 720.0 / m_scale;
+    } else if (font.height < 0) {
+        pixels = -font.height;
+    } else {
+        // A positive height is the whole cell; the character height is the cell's share of it.
+        QFont probe = q;
+        probe.setPixelSize(100);
+        const QFontMetricsF fm(probe);
+        pixels = font.height * 100.0 / (fm.ascent() + fm.descent());
+    }
+    q.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
+    q.setWeight(font.weight >= 600 ? QFont::Bold : QFont::Normal);
+    q.setItalic(font.italic);
+    return q;
+}
+
+void CQtDC::ApplyPenAndBrush() {
+    if (m_pen.style == PS_NULL) {
+        m_painter.setPen(Qt::NoPen);
+    } else {
+        QPen pen(ToQColor(m_pen.color));
+        pen.setStyle(m_pen.style == PS_DASH  ? Qt::DashLine
+                     : m_pen.style == PS_DOT ? Qt::DotLine
+                                             : Qt::SolidLine);
+        if (m_pen.width <= 1) {
+            pen.setWidth(0); // one device pixel, whatever the mapping
+        } else {
+            pen.setWidth(m_pen.width);
+            pen.setCapStyle(Qt::RoundCap);
+            pen.setJoinStyle(Qt::RoundJoin);
+        }
+        m_painter.setPen(pen);
+    }
+    m_painter.setBrush(m_brush.hollow ? QBrush(Qt::NoBrush) : QBrush(ToQColor(m_brush.color)));
+}
+
+CPen CQtDC::SelectObject(const CPen& pen) {
+    CPen previous = std::exchange(m_pen, pen);
+    ApplyPenAndBrush();
+    return previous;
+}
+
+CBrush CQtDC::SelectObject(const CBrush& brush) {
+    CBrush previous = std::exchange(m_brush, brush);
+    ApplyPenAndBrush();
+    return previous;
+}
+
+CFont CQtDC::SelectObject(const CFont& font) {
+    return std::exchange(m_font, font);
+}
+
+unsigned CQtDC::SetTextAlign(unsigned flags) {
+    return std::exchange(m_align, flags);
+}
+
+COLORREF CQtDC::SetTextColor(COLORREF color) {
+    return std::exchange(m_textColor, color);
+}
+
+COLORREF CQtDC::SetBkColor(COLORREF color) {
+    return std::exchange(m_bkColor, color);
+}
+
+int CQtDC::SetBkMode(int mode) {
+    return std::exchange(m_bkMode, mode);
+}
+
+void CQtDC::TextOut(int x, int y, const std::string& text) {
+    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QFont font = Resolve(m_font);
+    const QFontMetricsF fm(font);
+    const double width = fm.horizontalAdvance(s);
+    const double ascent = fm.ascent();
+    const double height = ascent + fm.descent();
+
+    double left = 0;
+    if ((m_align & TA_HORIZONTAL_MASK) == TA_CENTER) {
+        left = -width / 2;
+    } else if ((m_align & TA_HORIZONTAL_MASK) == TA_RIGHT) {
+        left = -width;
+    }
+    double top = 0;
+    if ((m_align & TA_VERTICAL_MASK) == TA_BASELINE) {
+        top = -ascent;
+    } else if ((m_align & TA_VERTICAL_MASK) == TA_BOTTOM) {
+        top = -height;
+    }
+
+    // Qt places text by its baseline: work in the text's own frame, turned for escapement.
+    m_painter.save();
+    m_painter.translate(x, y);
+    m_painter.rotate(-m_font.escapement / 10.0);
+    if (m_bkMode == OPAQUE) {
+        m_painter.fillRect(QRectF(left, top, width, height), ToQColor(m_bkColor));
+    }
+    m_painter.setFont(font);
+    m_painter.setPen(ToQColor(m_textColor));
+    m_painter.drawText(QPointF(left, top + ascent), s);
+    m_painter.restore();
+}
+
+CSize CQtDC::GetTextExtent(const std::string& text) const {
+    const QFontMetricsF fm(Resolve(m_font));
+    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return CSize{static_cast<int>(std::lround(fm.horizontalAdvance(s))),
+                 static_cast<int>(std::lround(fm.ascent() + fm.descent()))};
+}
+
+void CQtDC::MoveTo(int x, int y) {
+    m_current = CPoint{x, y};
+}
+
+void CQtDC::LineTo(int x, int y) {
+    m_painter.drawLine(m_current.x, m_current.y, x, y);
+    m_current = CPoint{x, y};
+}
+
+// The figure covers left..right-1 and top..bottom-1, as a device context draws it.
+void CQtDC::Rectangle(int left, int top, int right, int bottom) {
+    m_painter.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
+}
+
+void CQtDC::Ellipse(int left, int top, int right, int bottom) {
+    m_painter.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+}
+
+void CQtDC::Polygon(const std::vector<CPoint>& points) {
+    QPolygon polygon;
+    for (const CPoint& p : points) {
+        polygon << QPoint(p.x, p.y);
+    }
+    m_painter.drawPolygon(polygon);
+}
+
+void CQtDC::FillSolidRect(const CRect& rect, COLORREF color) {
+    m_painter.fillRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()), ToQColor(color));
+}
+
+void CQtDC::SetIsotropicMapping(CSize windowExt, CSize viewportExt) {
+    if (windowExt.cx == 0 || windowExt.cy == 0) {
+        return;
+    }
+    const double sx = std::abs(static_cast<double>(viewportExt.cx) / windowExt.cx);
+    const double sy = std::abs(static_cast<double>(viewportExt.cy) / windowExt.cy);
+    const double scale = std::min(sx, sy);
+    if (scale <= 0) {
+        return;
+    }
+    m_scale = scale;
+    m_painter.setWindow(0, 0, windowExt.cx, windowExt.cy);
+    m_painter.setViewport(0, 0, static_cast<int>(std::lround(windowExt.cx * scale)),
+                          static_cast<int>(std::lround(windowExt.cy * scale)));
+}
+
+CRect CQtDC::DPtoLP(const CRect& r) const {
+    auto toLogical = [this](int v) { return static_cast<int>(std::lround(v / m_scale)); };
+    return CRect{toLogical(r.left), toLogical(r.top), toLogical(r.right), toLogical(r.bottom)};
+}

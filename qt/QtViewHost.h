@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/ViewHost.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <functional>
+
+class CMessageService;
+class CView;
+class QScrollArea;
+
+// The window of one view. What the view last painted is kept in a backing pixmap: the view's
+// OnEraseBkgnd and OnDraw run only when the view was invalidated, resized or shown anew, and an
+// expose (a box closed over it, the window uncovered) only copies the pixmap back.
+class CQtViewHost : public QWidget, public CViewHost {
+public:
+    using PrintHandler = std::function<void(CView&, bool bPreview)>;
+
+    CQtViewHost(CView& view, CMessageService& messages, PrintHandler print, QWidget* parent);
+
+    // What goes into the frame: a scroll area around this window for scrolling views.
+    QWidget* Outer();
+
+    CRect GetClientRect() const override;
+    void Invalidate(bool bErase) override;
+    void DrawOnWindow(const std::function<void(CDC&)>& draw) override;
+    void PrintView(CView& view, bool bPreview) override;
+
+    int RenderCount() const { return m_nRenders; }
+    const QPixmap& Backing() const { return m_backing; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void Render();
+    void FollowScrollSize();
+    void ScheduleFlush();
+
+    CView& m_view;
+    CMessageService& m_messages;
+    PrintHandler m_print;
+    QScrollArea* m_pScroll = nullptr;
+    QPixmap m_backing;
+    bool m_bDirty = true;
+    bool m_bErase = true;
+    int m_nRenders = 0;
+};

@@ -1,0 +1,194 @@
+#include "app/ManualView1.h"
+#include "app/TrabexApp.h"
+#include "qt/AboutDlg.h"
+#include "qt/QtMainFrame.h"
+#include "qt/QtViewHost.h"
+#include "res/resource.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> Texts(const QList<QAction*>& actions) {
+    std::vector<std::string> texts;
+    for (QAction* action : actions) {
+        texts.push_back(action->isSeparator() ? "-" : action->text().toStdString());
+    }
+    return texts;
+}
+
+QMenu* MenuNamed(QMainWindow& frame, const QString& title) {
+    for (QAction* action : frame.menuBar()->actions()) {
+        if (action->text() == title) {
+            return action->menu();
+        }
+    }
+    return nullptr;
+}
+
+class MainFrame : public ::testing::Test {
+protected:
+    void SetUp() override { QSettings("Local AppWizard-Generated Applications", "Trabex").clear(); }
+    std::vector<std::string> m_messages;
+    CMessageService::Presenter Recorder() {
+        return [this](const std::string& text) { m_messages.push_back(text); };
+    }
+};
+
+TEST_F(MainFrame, MenusCarryTheCommandTexts) {
+    CQtMainFrame frame(Recorder());
+    EXPECT_EQ(Texts(frame.menuBar()->actions()),
+              (std::vector<std::string>{"&File", "&Edit", "&View", "&Help"}));
+    QMenu* file = MenuNamed(frame, "&File");
+    emit file->aboutToShow();
+    EXPECT_EQ(Texts(file->actions()),
+              (std::vector<std::string>{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S",
+                                        "Save &As...", "-", "&Print...\tCtrl+P", "Print Pre&view",
+                                        "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));
+    EXPECT_EQ(Texts(MenuNamed(frame, "&Edit")->actions()),
+              (std::vector<std::string>{"&Undo\tCtrl+Z", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C",
+                                        "&Paste\tCtrl+V", "-", "Define Beam Properties",
+                                        "Joints Complete", "Verify Joint Cordinates",
+                                        "Load Structure", "Loads Complete",
+                                        "Define Supports and Joint Couples", "Draw supports"}));
+    EXPECT_EQ(Texts(MenuNamed(frame, "&View")->actions()),
+              (std::vector<std::string>{"&Toolbar", "&Status Bar", "-", "Solve Problem",
+                                        "Problem Specification", "Bending Moment Distribution",
+                                        "Shear Force Distribution", "Displacement Diagram",
+                                        "Precise displacement, SF and BM results", "-", "-"}));
+    EXPECT_EQ(Texts(MenuNamed(frame, "&Help")->actions()),
+              (std::vector<std::string>{"&About Trabex...", "Instruction Manual",
+                                        "Problem Specification", "-"}));
+    EXPECT_EQ(frame.windowTitle(), "Untitled - Trabex");
+}
+
+TEST_F(MainFrame, ToolBarAcceleratorsAndPrompts) {
+    CQtMainFrame frame(Recorder());
+    auto* toolbar = frame.findChild<QToolBar*>();
+    ASSERT_NE(toolbar, nullptr);
+    std::vector<unsigned> ids;
+    for (QAction* action : toolbar->actions()) {
+        ids.push_back(action->isSeparator() ? 0u : action->data().toUInt());
+    }
+    EXPECT_EQ(ids,
+              (std::vector<unsigned>{ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_EDIT_CUT,
+                                     ID_EDIT_COPY, ID_EDIT_PASTE, 0, ID_FILE_PRINT, ID_APP_ABOUT}));
+    EXPECT_EQ(frame.Action(ID_EDIT_CUT)->shortcuts(),
+              (QList<QKeySequence>{QKeySequence("Ctrl+X"), QKeySequence("Shift+Del")}));
+    EXPECT_EQ(frame.Action(ID_EDIT_UNDO)->shortcuts(),
+              (QList<QKeySequence>{QKeySequence("Ctrl+Z"), QKeySequence("Alt+Backspace")}));
+    EXPECT_EQ(frame.Action(ID_NEXT_PANE)->shortcuts(), (QList<QKeySequence>{QKeySequence("F6")}));
+    EXPECT_EQ(frame.Action(ID_POINTS_DONE)->statusTip(), "click to draw structure");
+    EXPECT_EQ(frame.Action(ID_DEFINE_LOAD)->statusTip(), "click to define loads");
+    EXPECT_EQ(frame.Action(ID_FILE_NEW)->statusTip(), "Create a new document");
+    EXPECT_EQ(frame.Action(ID_FILE_NEW)->toolTip(), "New");
+
+    std::vector<std::string> panes;
+    for (QLabel* label : frame.statusBar()->findChildren<QLabel*>()) {
+        panes.push_back(label->text().toStdString());
+    }
+    EXPECT_EQ(panes, (std::vector<std::string>{"Ready", "CAP", "NUM", "SCRL"}));
+}
+
+TEST_F(MainFrame, EnabledStatesFollowTheDocumentBeforeAMenuOpensAndAfterCommands) {
+    CQtMainFrame frame(Recorder());
+    EXPECT_FALSE(frame.Action(ID_MOMENTS)->isEnabled());
+    EXPECT_FALSE(frame.Action(ID_EDIT_CUT)->isEnabled());
+    EXPECT_TRUE(frame.Action(ID_POINTS_DONE)->isEnabled());
+    EXPECT_FALSE(frame.Action(ID_FILE_MRU_FILE1)->isEnabled());
+
+    CTrabexDoc& doc = frame.App().GetDoc();
+    doc.m_bPointsComplete = doc.m_bLoadsDefined = doc.m_bSupportsDefined = true;
+    doc.m_bLoadsComplete = true;
+    emit MenuNamed(frame, "&View")->aboutToShow();
+    EXPECT_TRUE(frame.Action(ID_MOMENTS)->isEnabled());
+    EXPECT_FALSE(frame.Action(ID_BMD)->isEnabled());
+
+    frame.Action(ID_MOMENTS)->trigger();
+    EXPECT_TRUE(frame.Action(ID_BMD)->isEnabled());
+    EXPECT_FALSE(frame.Action(ID_POINTS_DONE)->isEnabled());
+    EXPECT_FALSE(frame.Action(ID_RESULTS)->isEnabled());
+    frame.Action(ID_BMD)->trigger();
+    frame.Action(ID_SFD)->trigger();
+    EXPECT_TRUE(frame.Action(ID_RESULTS)->isEnabled());
+    EXPECT_FALSE(frame.Action(ID_EDIT_PASTE)->isEnabled());
+
+    frame.Action(ID_VIEW_TOOLBAR)->trigger();
+    EXPECT_FALSE(frame.Action(ID_VIEW_TOOLBAR)->isChecked());
+    EXPECT_TRUE(frame.findChild<QToolBar*>()->isHidden());
+}
+
+TEST_F(MainFrame, RecentFilesAreStoredAndListed) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("portal");
+    {
+        CQtMainFrame frame(Recorder());
+        frame.App().GetDoc().m_structure.GetPoints() = {CPoint{100, 300}, CPoint{300, 300}};
+        ASSERT_TRUE(frame.App().GetDocument().DoSave(path.toStdString()));
+        EXPECT_EQ(frame.windowTitle(), "portal - Trabex");
+    }
+    CQtMainFrame again(Recorder());
+    QMenu* file = MenuNamed(again, "&File");
+    emit file->aboutToShow();
+    EXPECT_EQ(again.Action(ID_FILE_MRU_FILE1)->text(), "&1 " + path);
+    EXPECT_TRUE(again.Action(ID_FILE_MRU_FILE1)->isEnabled());
+    again.Action(ID_FILE_MRU_FILE1)->trigger();
+    EXPECT_EQ(again.App().GetDoc().m_structure.GetPoints().size(), 2u);
+    EXPECT_EQ(again.windowTitle(), "portal - Trabex");
+    EXPECT_TRUE(m_messages.empty());
+}
+
+TEST_F(MainFrame, AboutBox) {
+    CAboutDlg about;
+    EXPECT_EQ(about.windowTitle(), "About Trabex");
+    EXPECT_EQ(about.findChild<QLabel*>("IDC_NAME")->text(), "Trabex Version 2.5");
+    EXPECT_FALSE(about.findChild<QLabel*>("IDC_WHAT")->text().isEmpty());
+}
+
+// Offscreen screenshot of the window with the manual, kept in /tmp to be looked at.
+TEST_F(MainFrame, ShowsTheManual) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::copy(TRABEX_SOURCE_DIR "/res/manual.txt", dir.filePath("manual.txt")));
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    {
+        CQtMainFrame frame(Recorder());
+        frame.resize(1100, 800);
+        frame.show();
+        frame.Action(ID_MANUAL)->trigger();
+        auto* manual = dynamic_cast<CManualView1*>(frame.App().GetFrame().GetActiveView());
+        ASSERT_NE(manual, nullptr);
+        QApplication::processEvents();
+        const QImage shot = frame.grab().toImage();
+        shot.save("/tmp/trabex_manual.png");
+        const QImage backing = frame.HostOf(*manual)->Backing().toImage();
+        EXPECT_EQ(backing.size(), QSize(2450, 2450));
+        // The first line's text stands from (10, 10); nothing is drawn left of x = 10.
+        bool bInk = false;
+        for (int y = 10; y < 28; ++y) {
+            for (int x = 10; x < 200; ++x) {
+                bInk = bInk || backing.pixelColor(x, y).lightness() < 128;
+            }
+        }
+        EXPECT_TRUE(bInk);
+        EXPECT_FALSE(frame.Action(ID_FILE_PRINT)->isEnabled());
+        EXPECT_TRUE(m_messages.empty());
+    }
+    QDir::setCurrent(previous);
+}
+
+} // namespace
