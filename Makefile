@@ -1,5 +1,5 @@
 # The commands a newcomer types. Each one first installs whatever the machine is missing.
-.PHONY: test bench deps format check-format
+.PHONY: run test bench deps format check-format
 
 test: deps
 	cmake --preset debug
@@ -11,6 +11,20 @@ bench: deps
 	cmake --build --preset release --target trabex_bench
 	build/release/bench/trabex_bench --benchmark_min_time=0.2 \
 		--benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+# Opens the desktop program on the example portal frame, from the folder that holds the
+# program and its manual. Without a display it solves the example on the command line instead.
+run: deps
+	cmake --preset debug
+	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+		cmake --build --preset debug --target trabex-solve && \
+		build/debug/cli/trabex-solve examples/portal-frame && \
+		echo "No display here (DISPLAY and WAYLAND_DISPLAY are empty): the window needs one," \
+		     "so the example was solved on the command line instead."; \
+	else \
+		cmake --build --preset debug --target trabex && \
+		cd build/debug/qt && ./trabex "$(CURDIR)/examples/portal-frame"; \
+	fi
 
 deps:
 	@scripts/install-deps
