@@ -9,9 +9,12 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -205,6 +208,28 @@ TEST_F(SolutionWindow, PrintingToPdfGivesOnePageWithTheTitlesAndTheBanner) {
     EXPECT_TRUE(momentText.contains("Structure Bending Moment Distribution:"))
         << momentText.toStdString();
     EXPECT_FALSE(momentText.contains("Structural Stiffness Matrix Calculated"));
+    EXPECT_TRUE(messages.empty());
+}
+
+// The preview window draws its pages with the same printing code; it is closed from inside its
+// own event loop once it is up.
+TEST_F(SolutionWindow, PrintPreviewShowsTheOnePageTheViewPrints) {
+    ASSERT_TRUE(frame.App().OpenDocumentFile(TRABEX_SOURCE_DIR "/examples/portal-frame"));
+    ASSERT_NE(Solve(), nullptr);
+    frame.RunCommand(ID_SFD);
+    int pages = -1;
+    QTimer::singleShot(0, &frame, [&pages] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* preview = qobject_cast<QPrintPreviewDialog*>(top)) {
+                const auto* widget = preview->findChild<QPrintPreviewWidget*>();
+                pages = widget != nullptr ? widget->pageCount() : -2;
+                preview->grab().save("/tmp/trabex_portal_preview.png");
+                preview->reject();
+            }
+        }
+    });
+    frame.RunCommand(ID_FILE_PRINT_PREVIEW);
+    EXPECT_EQ(pages, 1);
     EXPECT_TRUE(messages.empty());
 }
 
