@@ -4,6 +4,7 @@
 #include "platform/MessageService.h"
 #include "platform/ScrollView.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
@@ -85,6 +86,11 @@ void CQtViewHost::mousePressEvent(QMouseEvent* event) {
         const QPoint p = event->position().toPoint();
         m_view.OnLButtonDown(0, CPoint{p.x(), p.y()});
     }
+}
+
+void CQtViewHost::keyPressEvent(QKeyEvent* event) {
+    m_messages.UserActed();
+    QWidget::keyPressEvent(event);
 }
 
 // The erase and the paint each get a fresh context, as two separate paint messages would.
