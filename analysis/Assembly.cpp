@@ -75,8 +75,8 @@ math::matrix CStructure::GetStiffness() const {
     const unsigned n = m_nDof > 0 ? static_cast<unsigned>(m_nDof) : 0;
     math::matrix k(n, n);
     for (const StiffnessTerm& term : m_stiffnessTerms) {
-        if (term.row < m_nDof && term.column < m_nDof) {
-            k(static_cast<unsigned>(term.row), static_cast<unsigned>(term.column)) += term.value;
+        if (term.r < m_nDof && term.c < m_nDof) {
+            k(static_cast<unsigned>(term.r), static_cast<unsigned>(term.c)) += term.v;
         }
     }
     return k;

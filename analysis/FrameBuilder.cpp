@@ -79,6 +79,28 @@ void CFrameBuilder::BuildInto(CTrabexDoc& doc) const {
     doc.m_bSolved = false;
 }
 
+CFrameBuilder CFrameBuilder::RigidFrame(int storeys, int bays) {
+    constexpr int left = 40;
+    constexpr int ground = 420;
+    constexpr int bay = 60;    // pixels: 6 m
+    constexpr int storey = 40; // pixels: 4 m
+    CFrameBuilder frame;
+    frame.Group(1, 205, 64.6, 14140, 896, 0.275);
+    for (int level = 1; level <= storeys; ++level) {
+        const int y = ground - level * storey;
+        for (int column = 0; column <= bays; ++column) {
+            const int x = left + column * bay;
+            frame.Beam({x, y + storey}, {x, y}, level == 1 ? "F" : "N", "N");
+        }
+        for (int span = 0; span < bays; ++span) {
+            const int x = left + span * bay;
+            frame.Load(frame.Beam({x, y}, {x + bay, y}, "N", "N"), UniformLoad(10, 0, 6));
+        }
+        frame.JointLoad({left, y}, 5, 0, 0);
+    }
+    return frame;
+}
+
 CPureLoads CFrameBuilder::PointLoad(double p, double at) {
     CPureLoads set;
     set.m_dPointLoad = p;

@@ -31,6 +31,11 @@ public:
     // The structure, and the document's flags as a fully defined problem leaves them.
     void BuildInto(CTrabexDoc& doc) const;
 
+    // A multi-storey rigid frame: 6 m bays, 4 m storeys, fixed feet on the line y = 420 from
+    // x = 40, one section throughout, 10 kN/m on every floor beam and 5 kN to the right at the
+    // left end of every floor.
+    static CFrameBuilder RigidFrame(int storeys, int bays);
+
     static CPureLoads PointLoad(double p, double at);
     static CPureLoads UniformLoad(double w, double from, double to);
     static CPureLoads GlobalPointLoad(double p, double at);

@@ -13,15 +13,49 @@ bool Before(double a, double b) {
     return a < b || (!std::isnan(a) && std::isnan(b));
 }
 
-std::vector<double> SortedCopy(std::vector<double> values) {
-    std::sort(values.begin(), values.end(), Before);
-    return values;
+// Sample lists are made of a few monotone runs (a straight line is one, a parabola two), so
+// they are sorted by merging their runs; only a list of many runs is sorted from scratch.
+void SortSamples(std::vector<double>& values) {
+    if (std::any_of(values.begin(), values.end(), [](double v) { return std::isnan(v); })) {
+        std::sort(values.begin(), values.end(), Before);
+        return;
+    }
+    constexpr std::size_t kMaxRuns = 16;
+    std::vector<std::size_t> starts{0};
+    std::size_t i = 0;
+    const std::size_t n = values.size();
+    while (i + 1 < n) {
+        std::size_t j = i + 1;
+        if (values[j] < values[i]) {
+            while (j + 1 < n && values[j + 1] <= values[j]) {
+                ++j;
+            }
+            std::reverse(values.begin() + static_cast<std::ptrdiff_t>(i),
+                         values.begin() + static_cast<std::ptrdiff_t>(j + 1));
+        } else {
+            while (j + 1 < n && values[j + 1] >= values[j]) {
+                ++j;
+            }
+        }
+        i = j + 1;
+        starts.push_back(i);
+        if (starts.size() > kMaxRuns) {
+            std::sort(values.begin(), values.end());
+            return;
+        }
+    }
+    if (starts.back() < n) {
+        starts.push_back(n);
+    }
+    for (std::size_t r = 1; r + 1 < starts.size() && starts[r] < n; ++r) {
+        std::inplace_merge(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(starts[r]),
+                           values.begin() + static_cast<std::ptrdiff_t>(starts[r + 1]));
+    }
 }
 
 // The moment at x, in the direction of the loads, of the loads left of x on a simple span:
 // the reaction's moment minus that of every load to the left.
-double FreeMoment(const CBeam& beam, double r1, double x, bool withGlobal) {
-    const double gamma = beam.Cos();
+double FreeMoment(const CBeam& beam, double gamma, double r1, double x, bool withGlobal) {
     double e = r1 * x;
     for (const CPureLoads& set : beam.GetLoads()) {
         if (withGlobal) {
@@ -59,8 +93,7 @@ double FreeMoment(const CBeam& beam, double r1, double x, bool withGlobal) {
 }
 
 // The sum of the loads at or left of x (the point loads count at their own station).
-double LoadsLeftOf(const CBeam& beam, double x, bool withGlobal) {
-    const double gamma = beam.Cos();
+double LoadsLeftOf(const CBeam& beam, double gamma, double x, bool withGlobal) {
     double e = 0;
     const auto addUniform = [&e, x](double w, double s, double t) {
         if (w != 0 && s < x && t > x) {
@@ -125,6 +158,7 @@ double ScaleOf(const std::vector<CBeam>& beams,
 
 } // namespace
 
+// The lists are refilled in place, so that a repaint reuses the storage of the last one.
 void CStructure::ComputeBendingMoments(CBeam& beam) {
     const double length = beam.GetLength();
     const double m1 = beam.GetEndForces()(2, 0);
@@ -133,18 +167,19 @@ void CStructure::ComputeBendingMoments(CBeam& beam) {
     const bool loaded = beam.IsLoaded();
     // Vertical loads on a beam that is not inclined never entered the analysis.
     const bool withGlobal = beam.IsInclined();
+    const double gamma = withGlobal ? beam.Cos() : 0.0;
     const double sign = FreeMomentSign(beam);
 
-    std::vector<double> free{0.0};
-    std::vector<double> line{m1};
+    std::vector<double>& free = beam.GetFreeBM();
+    std::vector<double>& line = beam.GetLineBM();
+    free.assign(1, 0.0);
+    line.assign(1, m1);
     for (double x = kStation; x <= length; x += kStation) {
         line.push_back(m1 + ((m2 - m1) / length) * x);
-        free.push_back(loaded ? sign * FreeMoment(beam, r1, x, withGlobal) : 0.0);
+        free.push_back(loaded ? sign * FreeMoment(beam, gamma, r1, x, withGlobal) : 0.0);
     }
     free.push_back(0.0);
     line.push_back(m2);
-    beam.SetFreeBM(std::move(free));
-    beam.SetLineBM(std::move(line));
 }
 
 // The shear is minus the slope of the bending moment, for every class of beam.
@@ -155,14 +190,15 @@ void CStructure::ComputeShearForces(CBeam& beam) {
     const double r1 = beam.GetSimpleReactions()(0, 0);
     const bool loaded = beam.IsLoaded();
     const bool withGlobal = beam.IsInclined();
+    const double gamma = withGlobal ? beam.Cos() : 0.0;
     const double sign = loaded ? FreeMomentSign(beam) : 0.0;
     const double v0 = -(sign * r1 + (m2 - m1) / length);
 
-    std::vector<double> sf{v0};
+    std::vector<double>& sf = beam.GetSF();
+    sf.assign(1, v0);
     for (double x = kStation; x <= length; x += kStation) {
-        sf.push_back(loaded ? v0 + sign * LoadsLeftOf(beam, x, withGlobal) : v0);
+        sf.push_back(loaded ? v0 + sign * LoadsLeftOf(beam, gamma, x, withGlobal) : v0);
     }
-    beam.SetSF(std::move(sf));
 }
 
 void CStructure::SampleBendingMoments() {
@@ -170,19 +206,23 @@ void CStructure::SampleBendingMoments() {
         ComputeBendingMoments(beam);
         const std::vector<double>& free = beam.GetFreeBM();
         const std::vector<double>& line = beam.GetLineBM();
-        std::vector<double> bm(free.size());
+        std::vector<double>& bm = beam.GetBM();
+        bm.resize(free.size());
         for (std::size_t i = 0; i < bm.size(); ++i) {
             bm[i] = free[i] + line[i];
         }
-        beam.SetBMSorted(SortedCopy(bm));
-        beam.SetBM(std::move(bm));
+        std::vector<double>& sorted = beam.GetBMSorted();
+        sorted.assign(bm.begin(), bm.end());
+        SortSamples(sorted);
     }
 }
 
 void CStructure::SampleShearForces() {
     for (CBeam& beam : m_vecBeams) {
         ComputeShearForces(beam);
-        beam.SetSFSorted(SortedCopy(beam.GetSF()));
+        std::vector<double>& sorted = beam.GetSFSorted();
+        sorted.assign(beam.GetSF().begin(), beam.GetSF().end());
+        SortSamples(sorted);
     }
 }
 

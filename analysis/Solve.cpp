@@ -1,10 +1,8 @@
 #include "Structure.h"
 
+#include "SparseSolver.h"
 #include "model/EndCondition.h"
 #include "platform/MessageSink.h"
-
-#include <Eigen/SparseCholesky>
-#include <Eigen/SparseCore>
 
 #include <cmath>
 #include <string>
@@ -15,14 +13,6 @@ namespace {
 const char* const kAllFixed = "The ends of all beams can not be fixed! Redefine problem!";
 const char* const kSingular =
     "(2). STRUCTURE DEFINED ILLEGALLY!! \n,GO TO PROBLEM SPECIFICATION \n THEN RE-START AFRESH!!";
-
-// A pivot of the scaled matrix (whose diagonal is 1) this small means the frame can move
-// without straining: a mechanism, whatever round-off made of it.
-constexpr double kSmallestPivot = 1e-12;
-
-[[noreturn]] void ThrowSingular() {
-    throw math::matrix_error("matrixT::operator!: Inversion of a singular matrix");
-}
 
 // Reads a value of D with its index checked.
 double DofValue(const math::matrix& d, int index) {
@@ -77,53 +67,15 @@ void CStructure::BuildLoadVector() {
     m_matLoads += m_matJointLoads;
 }
 
-// K D = F by a sparse LDLᵀ of the symmetrically scaled matrix diag(s) K diag(s), s = 1/√Kᵢᵢ,
-// so that one pivot threshold serves frames of any size and units.
 void CStructure::SolveDisplacements() {
-    const int n = m_nDof;
-    std::vector<Eigen::Triplet<double>> triplets;
-    triplets.reserve(m_stiffnessTerms.size());
-    for (const StiffnessTerm& term : m_stiffnessTerms) {
-        if (term.row >= n || term.column >= n) {
-            throw math::matrix_error("matrixT::operator(): Index out of range!");
-        }
-        triplets.emplace_back(term.row, term.column, term.value);
+    if (!m_solver.solver) {
+        m_solver.solver = std::make_shared<CSparseSolver>();
     }
-    Eigen::SparseMatrix<double> k(n, n);
-    k.setFromTriplets(triplets.begin(), triplets.end());
-
-    Eigen::VectorXd scale(n);
-    const Eigen::VectorXd diagonal = k.diagonal();
-    for (int i = 0; i < n; ++i) {
-        if (!std::isfinite(diagonal(i)) || diagonal(i) <= 0) {
-            ThrowSingular();
-        }
-        scale(i) = 1 / std::sqrt(diagonal(i));
+    const Eigen::VectorXd& d = m_solver.solver->Solve(m_nDof, m_stiffnessTerms, m_matLoads);
+    m_matDisplacements.SetSize(static_cast<unsigned>(m_nDof), 1);
+    for (int i = 0; i < m_nDof; ++i) {
+        m_matDisplacements(static_cast<unsigned>(i), 0) = d(i);
     }
-    const Eigen::SparseMatrix<double> scaled = scale.asDiagonal() * k * scale.asDiagonal();
-    const Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> ldlt(scaled);
-    if (ldlt.info() != Eigen::Success) {
-        ThrowSingular();
-    }
-    const Eigen::VectorXd pivots = ldlt.vectorD();
-    for (int i = 0; i < pivots.size(); ++i) {
-        if (!std::isfinite(pivots(i)) || std::fabs(pivots(i)) < kSmallestPivot) {
-            ThrowSingular();
-        }
-    }
-    Eigen::VectorXd f(n);
-    for (int i = 0; i < n; ++i) {
-        f(i) = m_matLoads(static_cast<unsigned>(i), 0);
-    }
-    const Eigen::VectorXd d = scale.asDiagonal() * ldlt.solve(scale.asDiagonal() * f);
-    math::matrix result(static_cast<unsigned>(n), 1);
-    for (int i = 0; i < n; ++i) {
-        if (!std::isfinite(d(i))) {
-            ThrowSingular();
-        }
-        result(static_cast<unsigned>(i), 0) = d(i);
-    }
-    m_matDisplacements = result;
 }
 
 // A pinned end's moment is certainly zero only when no other beam end shares its joint and

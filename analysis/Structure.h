@@ -6,11 +6,13 @@
 #include "model/Joint.h"
 #include "platform/Types.h"
 
+#include <memory>
 #include <vector>
 
 class CArchive;
 class CDC;
 class CMessageSink;
+class CSparseSolver;
 
 // The whole plane frame and the state of its analysis. The stages read and clear the owning
 // document's flags; the caller hands them in.
@@ -77,15 +79,20 @@ public:
 
     void Serialize(CArchive& ar);
 
-    // One beam's contribution to the global stiffness: summed over duplicates on use.
+    // One beam's contribution to the global stiffness: summed over duplicates on use. Read
+    // through row(), col() and value(), as a sparse-matrix builder reads its triplets.
     struct StiffnessTerm {
-        int row = 0;
-        int column = 0;
-        double value = 0;
+        int r = 0;
+        int c = 0;
+        double v = 0;
+        int row() const { return r; }
+        int col() const { return c; }
+        double value() const { return v; }
     };
 
 private:
     bool CheckBeams(CMessageSink& messages) const;
+    void DeriveSupports();
     void NumberJoints();
     void FillTransform(CBeam& beam);
     void BuildJointLoads();
@@ -105,4 +112,12 @@ private:
     std::vector<CJoint> m_vecJoints;
     std::vector<CBeam> m_vecBeams;
     std::vector<StiffnessTerm> m_stiffnessTerms;
+    // Scratch of the sparse factorisation, kept between repaints; a copy starts without one.
+    struct SolverSlot {
+        SolverSlot() = default;
+        SolverSlot(const SolverSlot&) {}
+        SolverSlot& operator=(const SolverSlot&) { return *this; }
+        std::shared_ptr<CSparseSolver> solver;
+    };
+    SolverSlot m_solver;
 };

@@ -70,8 +70,15 @@ bool Write(const CFrameBuilder& frame, const std::string& path) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A large generated frame, for measuring the solver on a file.
+    if (argc == 5 && std::string(argv[1]) == "--rigid-frame") {
+        const int storeys = std::stoi(argv[2]);
+        const int bays = std::stoi(argv[3]);
+        return Write(CFrameBuilder::RigidFrame(storeys, bays), argv[4]) ? 0 : 1;
+    }
     if (argc != 2) {
-        std::cerr << "Usage: trabex-make-examples FOLDER\n";
+        std::cerr << "Usage: trabex-make-examples FOLDER\n"
+                     "       trabex-make-examples --rigid-frame STOREYS BAYS FILE\n";
         return 2;
     }
     const std::string folder = argv[1];

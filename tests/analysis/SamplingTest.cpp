@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -276,5 +277,57 @@ TEST(Scale, IgnoresBeamsWithoutSamples) {
     structure.GetBeams().emplace_back().SetBMSorted({-50, 0});
     EXPECT_NEAR(structure.BendingMomentScale(), 0.177978515625, 1e-12);
 }
+
+} // namespace
+
+namespace {
+
+struct SortCase {
+    std::string name;
+    std::vector<CPureLoads> loads;
+};
+
+class SortedSamples : public ::testing::TestWithParam<SortCase> {};
+
+// The sorted lists hold exactly the samples in ascending order, whatever shape the diagram
+// has: a line, a parabola, or many kinks.
+TEST_P(SortedSamples, AreTheSamplesInAscendingOrder) {
+    CStructure structure;
+    CBeam& beam = AddBeam(structure, {0, 0}, {50, 0}, 5, -7, 4);
+    beam.GetLoads() = GetParam().loads;
+    beam.GetSimpleReactions()(0, 0) = 3;
+    structure.SampleBendingMoments();
+    structure.SampleShearForces();
+    std::vector<double> bm = beam.GetBM();
+    std::vector<double> sf = beam.GetSF();
+    std::sort(bm.begin(), bm.end());
+    std::sort(sf.begin(), sf.end());
+    EXPECT_EQ(beam.GetBMSorted(), bm);
+    EXPECT_EQ(beam.GetSFSorted(), sf);
+}
+
+std::vector<CPureLoads> Alternating(int count) {
+    std::vector<CPureLoads> loads;
+    for (int i = 0; i < count; ++i) {
+        CPureLoads set;
+        set.m_dPointLoad = i % 2 == 0 ? 40 : -40;
+        set.m_dPointPos = 0.2 * (i + 1);
+        loads.push_back(set);
+    }
+    return loads;
+}
+
+std::vector<CPureLoads> Udl() {
+    CPureLoads set;
+    set.m_dUniformLoad = 10;
+    set.m_dUniformTo = 5;
+    return {set};
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SortedSamples,
+                         ::testing::Values(SortCase{"Line", {}}, SortCase{"Parabola", Udl()},
+                                           SortCase{"FewKinks", Alternating(3)},
+                                           SortCase{"ManyKinks", Alternating(20)}),
+                         [](const auto& caseInfo) { return caseInfo.param.name; });
 
 } // namespace

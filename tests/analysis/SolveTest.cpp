@@ -210,6 +210,29 @@ TEST(Solve, CoupleOnlyCantileverSamplesAndScales) {
     EXPECT_NEAR(s.Beam(0).GetBM()[250], 5, kSolved);
 }
 
+// The factorisation is reused between repaints: a changed load or a different frame in the
+// same document must give the fresh answer, not the old one.
+TEST(Solve, RepaintsFollowChangesOfLoadsAndFrame) {
+    CTrabexDoc doc;
+    CRecordingMessageSink messages;
+    CFrameBuilder cantilever = Section();
+    cantilever.Beam({100, 300}, {150, 300}, "F", "N");
+    cantilever.JointLoad({150, 300}, 0, 10, 0);
+    cantilever.BuildInto(doc);
+    ASSERT_TRUE(AnalyseProblem(doc, messages));
+    doc.m_structure.GetDofJoints().front().SetVertLoad(20); // the copies carry the loads
+    ASSERT_TRUE(AnalyseProblem(doc, messages));
+    EXPECT_NEAR(doc.m_structure.GetDisplacements()(1, 0), -20 * 125 / (3 * kEI), kSolved);
+
+    CFrameBuilder propped = Section();
+    propped.Load(propped.Beam({100, 300}, {140, 300}, "F", "P"), B::UniformLoad(10, 0, 4));
+    propped.BuildInto(doc);
+    ASSERT_TRUE(AnalyseProblem(doc, messages));
+    ASSERT_EQ(doc.m_structure.GetDofCount(), 1);
+    EXPECT_NEAR(doc.m_structure.GetDisplacements()(0, 0), 10 * 64 / (48 * kEI), kSolved);
+    EXPECT_TRUE(messages.Messages().empty());
+}
+
 struct FailureCase {
     std::string name;
     CFrameBuilder frame;

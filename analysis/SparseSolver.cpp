@@ -1,0 +1,73 @@
+#include "SparseSolver.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A pivot of the scaled matrix (whose diagonal is 1) this small means the frame can move
+// without straining: a mechanism, whatever round-off made of it.
+constexpr double kSmallestPivot = 1e-12;
+
+[[noreturn]] void ThrowSingular() {
+    throw math::matrix_error("matrixT::operator!: Inversion of a singular matrix");
+}
+
+} // namespace
+
+bool CSparseSolver::SamePattern() const {
+    const int n = static_cast<int>(m_scaled.outerSize());
+    const int nnz = static_cast<int>(m_scaled.nonZeros());
+    return static_cast<int>(m_outer.size()) == n + 1 && static_cast<int>(m_inner.size()) == nnz &&
+           std::equal(m_outer.begin(), m_outer.end(), m_scaled.outerIndexPtr()) &&
+           std::equal(m_inner.begin(), m_inner.end(), m_scaled.innerIndexPtr());
+}
+
+const Eigen::VectorXd& CSparseSolver::Solve(int n,
+                                            const std::vector<CStructure::StiffnessTerm>& terms,
+                                            const math::matrix& f) {
+    for (const CStructure::StiffnessTerm& term : terms) {
+        if (term.r < 0 || term.c < 0 || term.r >= n || term.c >= n) {
+            throw math::matrix_error("matrixT::operator(): Index out of range!");
+        }
+    }
+    m_k.resize(n, n);
+    m_k.setFromTriplets(terms.begin(), terms.end());
+    m_scale.resize(n);
+    for (int i = 0; i < n; ++i) {
+        const double kii = m_k.coeff(i, i);
+        if (!std::isfinite(kii) || kii <= 0) {
+            ThrowSingular();
+        }
+        m_scale(i) = 1 / std::sqrt(kii);
+    }
+    m_scaled = m_scale.asDiagonal() * m_k * m_scale.asDiagonal();
+    m_scaled.makeCompressed();
+    if (!SamePattern()) {
+        m_ldlt.analyzePattern(m_scaled);
+        const int nnz = static_cast<int>(m_scaled.nonZeros());
+        m_outer.assign(m_scaled.outerIndexPtr(), m_scaled.outerIndexPtr() + n + 1);
+        m_inner.assign(m_scaled.innerIndexPtr(), m_scaled.innerIndexPtr() + nnz);
+    }
+    m_ldlt.factorize(m_scaled);
+    if (m_ldlt.info() != Eigen::Success) {
+        ThrowSingular();
+    }
+    const Eigen::VectorXd& pivots = m_ldlt.vectorD();
+    for (int i = 0; i < pivots.size(); ++i) {
+        if (!std::isfinite(pivots(i)) || std::fabs(pivots(i)) < kSmallestPivot) {
+            ThrowSingular();
+        }
+    }
+    m_rhs.resize(n);
+    for (int i = 0; i < n; ++i) {
+        m_rhs(i) = m_scale(i) * f(static_cast<unsigned>(i), 0);
+    }
+    m_d = m_scale.asDiagonal() * m_ldlt.solve(m_rhs);
+    for (int i = 0; i < n; ++i) {
+        if (!std::isfinite(m_d(i))) {
+            ThrowSingular();
+        }
+    }
+    return m_d;
+}

@@ -1,0 +1,43 @@
+#include "analysis/FrameBuilder.h"
+#include "analysis/Structure.h"
+#include "model/TrabexDoc.h"
+#include "platform/MessageSink.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// One solution-view repaint's analysis of a generated rigid frame (storeys × bays): every stage
+// from the section values to both samplings, with the numbering kept from the first repaint
+// as the view keeps it.
+void AnalysisRepaint(benchmark::State& state) {
+    CTrabexDoc doc;
+    CFrameBuilder::RigidFrame(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)))
+        .BuildInto(doc);
+    CRecordingMessageSink messages;
+    CStructure& structure = doc.m_structure;
+    for (auto _ : state) {
+        structure.AssignProperties();
+        structure.ComputeElementStiffness();
+        structure.NumberDofs(doc.m_bLoadsComplete, messages);
+        structure.AssembleStiffness(true);
+        structure.Solve(doc.m_bLoadsComplete, messages);
+        structure.SampleBendingMoments();
+        structure.SampleShearForces();
+        benchmark::DoNotOptimize(structure.GetDisplacements());
+    }
+    if (!messages.Messages().empty() || !doc.m_bLoadsComplete) {
+        state.SkipWithError("the generated frame did not solve");
+    }
+    state.counters["members"] = static_cast<double>(structure.GetBeams().size());
+    state.counters["unknowns"] = structure.GetDofCount();
+}
+
+BENCHMARK(AnalysisRepaint)
+    ->Args({10, 10})
+    ->Args({50, 20})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+} // namespace
