@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -55,6 +56,17 @@ TEST(Startup, PrintToPdfWritesTheActiveViewsPage) {
     const QString text = PdfText(pdf);
     EXPECT_TRUE(text.contains("Structural Steel Analysis")) << text.toStdString();
     EXPECT_TRUE(text.contains("Width in")) << text.toStdString();
+}
+
+TEST(Startup, PrintWithoutAPrinterSaysSoAndFails) {
+    if (!QPrinterInfo::defaultPrinter().isNull()) {
+        GTEST_SKIP() << "this machine has a printer";
+    }
+    const ProcessRun run = RunTrabex({"-p", kProblem}, QProcessEnvironment::systemEnvironment());
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.contains("No printer is installed: nothing was printed."))
+        << run.out.toStdString();
 }
 
 // Without a display a window could not even be tried: these end before anything is set up.
