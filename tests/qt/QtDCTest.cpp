@@ -179,7 +179,15 @@ TEST(QtDC, ShapesCoverTheirBoxWithoutTheRightAndBottomEdges) {
         dc.Rectangle(10, 10, 20, 20);
         dc.MoveTo(50, 50);
         dc.LineTo(90, 50);
+        CSelectObject<CBrush> red(dc, CBrush::Solid(RGB(255, 0, 0)));
+        dc.Polygon({CPoint{100, 100}, CPoint{140, 100}, CPoint{100, 140}});
+        CSelectObject<CBrush> hollow(dc, CBrush::Hollow());
+        dc.Ellipse(200, 100, 240, 140);
     });
+    EXPECT_EQ(canvas.image.pixelColor(105, 105), QColor(255, 0, 0));
+    EXPECT_EQ(canvas.image.pixelColor(135, 135), QColor(Qt::white));
+    EXPECT_EQ(canvas.image.pixelColor(220, 120), QColor(Qt::white)); // hollow inside
+    EXPECT_EQ(canvas.image.pixelColor(200, 120), QColor(Qt::black));
     EXPECT_EQ(canvas.image.pixelColor(10, 10), QColor(Qt::black));
     EXPECT_EQ(canvas.image.pixelColor(19, 19), QColor(Qt::black));
     EXPECT_EQ(canvas.image.pixelColor(15, 15), QColor(192, 192, 192));
