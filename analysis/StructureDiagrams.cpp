@@ -110,7 +110,10 @@ private:
 std::vector<CPoint> MomentPolygon(CBeam& beam, double factor) {
     const std::vector<double>& samples = beam.GetBM();
     const DiagramAxes axes(beam);
-    std::vector<CPoint> points{axes.End1(), axes.At(0.0, 2 * factor * samples[0])};
+    std::vector<CPoint> points;
+    points.reserve(samples.size() + 2);
+    points.push_back(axes.End1());
+    points.push_back(axes.At(0.0, 2 * factor * samples[0]));
     double s = kStep;
     for (std::size_t k = 1; k < samples.size(); ++k) {
         points.push_back(axes.At(s, 2 * factor * samples[k]));
@@ -126,7 +129,10 @@ std::vector<CPoint> ShearPolygon(CBeam& beam, double factor) {
     const std::vector<double>& samples = beam.GetSF();
     const DiagramAxes axes(beam);
     const double length = beam.GetLength();
-    std::vector<CPoint> points{axes.End1(), axes.At(0.0, 2 * factor * samples[0])};
+    std::vector<CPoint> points;
+    points.reserve(samples.size() + 2);
+    points.push_back(axes.End1());
+    points.push_back(axes.At(0.0, 2 * factor * samples[0]));
     double s = kStep;
     for (std::size_t k = 1; s <= length && k < samples.size(); ++k) {
         points.push_back(axes.At(s, 2 * factor * samples[k]));

@@ -1,0 +1,61 @@
+#include "analysis/FrameBuilder.h"
+#include "analysis/Structure.h"
+#include "model/TrabexDoc.h"
+#include "platform/MessageSink.h"
+#include "platform/RecordingDC.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+enum Diagram { Moments, Shears, Sway };
+
+// The drawing half of a solution-view repaint on a solved rigid frame (storeys × bays): the
+// chosen diagram's sampling, scale and polygons (or the sway chords) onto a context that
+// keeps every vertex, as the screen's would draw them.
+void DiagramRepaint(benchmark::State& state) {
+    CTrabexDoc doc;
+    CFrameBuilder::RigidFrame(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)))
+        .BuildInto(doc);
+    CRecordingMessageSink messages;
+    CStructure& structure = doc.m_structure;
+    structure.AssignProperties();
+    structure.ComputeElementStiffness();
+    structure.NumberDofs(doc.m_bLoadsComplete, messages);
+    structure.AssembleStiffness(true);
+    structure.Solve(doc.m_bLoadsComplete, messages);
+    if (!messages.Messages().empty() || !doc.m_bLoadsComplete) {
+        state.SkipWithError("the generated frame did not solve");
+        return;
+    }
+    const auto diagram = static_cast<Diagram>(state.range(2));
+    CRecordingDC dc;
+    for (auto _ : state) {
+        dc.Clear();
+        switch (diagram) {
+        case Moments:
+            structure.DrawBendingMoments(dc);
+            break;
+        case Shears:
+            structure.DrawShearForces(dc);
+            break;
+        case Sway:
+            structure.DrawSwayDisplacements(dc, messages);
+            break;
+        }
+        benchmark::DoNotOptimize(dc.Ops().data());
+    }
+    state.counters["members"] = static_cast<double>(structure.GetBeams().size());
+}
+
+BENCHMARK(DiagramRepaint)
+    ->ArgNames({"storeys", "bays", "diagram"})
+    ->Args({10, 10, Moments})
+    ->Args({10, 10, Shears})
+    ->Args({10, 10, Sway})
+    ->Args({50, 20, Moments})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+} // namespace
