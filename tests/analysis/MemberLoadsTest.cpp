@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,11 @@ struct MemberLoadCase {
     std::array<double, 6> nodal;
     std::array<double, 2> reactions;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const MemberLoadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MemberLoads : public ::testing::TestWithParam<MemberLoadCase> {};
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,10 @@ struct StationCountCase {
     double length;
     std::size_t stations;
 };
+
+void PrintTo(const StationCountCase& c, std::ostream* os) {
+    *os << c.length << " m";
+}
 
 class StationCount : public ::testing::TestWithParam<StationCountCase> {};
 
@@ -158,6 +163,11 @@ struct SlopeCase {
     bool loaded;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const SlopeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ShearIsMinusMomentSlope : public ::testing::TestWithParam<SlopeCase> {};
 
 // V = -dM/dx on every class of beam, loaded or not: a quadratic moment makes the central
@@ -245,6 +255,11 @@ struct ScaleCase {
     double factor;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ScaleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Scale : public ::testing::TestWithParam<ScaleCase> {};
 
 // The factor brings the largest magnitude into 5.5 … 9 by steps of 1.5 up or 0.75 down; with
@@ -286,6 +301,11 @@ struct SortCase {
     std::string name;
     std::vector<CPureLoads> loads;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const SortCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SortedSamples : public ::testing::TestWithParam<SortCase> {};
 

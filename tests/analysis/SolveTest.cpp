@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -239,6 +240,11 @@ struct FailureCase {
     std::string message;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ImpossibleFrame : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(ImpossibleFrame, IsReportedAndStopsTheAnalysis) {
@@ -373,6 +379,11 @@ struct TransformCase {
     CPoint end2;
     double entries[2][2]; // rows 0, 1 against the x and y columns of end 1
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const TransformCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Transform : public ::testing::TestWithParam<TransformCase> {};
 
