@@ -127,6 +127,27 @@ TEST(TrabexSolve, SolvesEveryExample) {
     }
 }
 
+// The examples open in the desktop program as finished problems: "Solve Problem" enabled,
+// the supports drawn, the joints verified, and every beam already in drawing order.
+TEST(Examples, AreCompleteProblems) {
+    for (const char* name : {"portal-frame", "continuous-beam", "pitched-portal"}) {
+        CTrabexDoc doc;
+        std::string error;
+        ASSERT_TRUE(LoadProblemFile(doc, kExamples + "/" + name, error)) << error;
+        EXPECT_TRUE(doc.m_bPointsComplete && doc.m_bJointsVerified && doc.m_bPropertiesDefined &&
+                    doc.m_bLoadsDefined && doc.m_bSupportsDefined && doc.m_bLoadsComplete)
+            << name;
+        EXPECT_FALSE(doc.m_bJointsPending || doc.m_bSupportsNotDrawn) << name;
+        EXPECT_FALSE(doc.m_structure.GetJoints().empty()) << name;
+        EXPECT_EQ(doc.m_structure.GetPoints().size(), 2 * doc.m_structure.GetBeams().size());
+        for (const CBeam& beam : doc.m_structure.GetBeams()) {
+            CBeam ordered = beam;
+            ordered.OrderEnds();
+            EXPECT_EQ(ordered.GetEnd1(), beam.GetEnd1()) << name << " beam " << beam.GetBeam();
+        }
+    }
+}
+
 // The numbers after a key, as a JSON reader would take them (one, or a list in brackets).
 std::vector<double> NumbersAfter(const std::string& text, const std::string& key) {
     std::vector<double> values;
