@@ -53,6 +53,14 @@ void SortSamples(std::vector<double>& values) {
     }
 }
 
+// Room for the end samples and every station of a beam of this length, so that a list grows
+// once rather than by doubling.
+std::size_t ExpectedSamples(double length) {
+    return std::isfinite(length) && length > 0 && length < 1e7
+               ? static_cast<std::size_t>(length * 100) + 3
+               : 2;
+}
+
 // The moment at x, in the direction of the loads, of the loads left of x on a simple span:
 // the reaction's moment minus that of every load to the left.
 double FreeMoment(const CBeam& beam, double gamma, double r1, double x, bool withGlobal) {
@@ -174,6 +182,8 @@ void CStructure::ComputeBendingMoments(CBeam& beam) {
     std::vector<double>& line = beam.GetLineBM();
     free.assign(1, 0.0);
     line.assign(1, m1);
+    free.reserve(ExpectedSamples(length));
+    line.reserve(ExpectedSamples(length));
     for (double x = kStation; x <= length; x += kStation) {
         line.push_back(m1 + ((m2 - m1) / length) * x);
         free.push_back(loaded ? sign * FreeMoment(beam, gamma, r1, x, withGlobal) : 0.0);
@@ -196,6 +206,7 @@ void CStructure::ComputeShearForces(CBeam& beam) {
 
     std::vector<double>& sf = beam.GetSF();
     sf.assign(1, v0);
+    sf.reserve(ExpectedSamples(length));
     for (double x = kStation; x <= length; x += kStation) {
         sf.push_back(loaded ? v0 + sign * LoadsLeftOf(beam, gamma, x, withGlobal) : v0);
     }

@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace {
 
 // One solution-view repaint's analysis of a generated rigid frame (storeys × bays): every stage
@@ -32,6 +34,42 @@ void AnalysisRepaint(benchmark::State& state) {
     state.counters["members"] = static_cast<double>(structure.GetBeams().size());
     state.counters["unknowns"] = structure.GetDofCount();
 }
+
+// The first repaint after a problem is loaded: numbering, ordering and every sample list are
+// made from nothing, as trabex-solve does once.
+void AnalysisFirstRepaint(benchmark::State& state) {
+    const CFrameBuilder frame = CFrameBuilder::RigidFrame(static_cast<int>(state.range(0)),
+                                                          static_cast<int>(state.range(1)));
+    CRecordingMessageSink messages;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto doc = std::make_unique<CTrabexDoc>();
+        frame.BuildInto(*doc);
+        state.ResumeTiming();
+        CStructure& structure = doc->m_structure;
+        structure.AssignProperties();
+        structure.ComputeElementStiffness();
+        structure.NumberDofs(doc->m_bLoadsComplete, messages);
+        structure.AssembleStiffness(true);
+        structure.Solve(doc->m_bLoadsComplete, messages);
+        structure.SampleBendingMoments();
+        structure.SampleShearForces();
+        benchmark::DoNotOptimize(structure.GetDisplacements());
+        state.PauseTiming();
+        doc.reset();
+        state.ResumeTiming();
+    }
+    if (!messages.Messages().empty()) {
+        state.SkipWithError("the generated frame did not solve");
+    }
+}
+
+BENCHMARK(AnalysisFirstRepaint)
+    ->Args({10, 10})
+    ->Args({50, 20})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 BENCHMARK(AnalysisRepaint)
     ->Args({10, 10})
