@@ -30,10 +30,11 @@ Output (default): the results summary, one line each:
   Beam{n}: Bend.Mom at End1= {..}knm, Midspan= {..}knm, End2= {..}knm
   Beam{n}: Shear. Force at End1= {..}kn, Midspan= {..}kn, End2= {..}kn
   Joint number {n}, disp. X= {..} mm, disp. Y= {..} mm, rotation= {..} rads
-Moments in kNm (sagging positive), shears in kN, taken from the samples at end 1, at the
-station nearest midspan and at end 2. Joint displacements in mm (x to the right, y upward),
-rotation in thousandths of a radian (anticlockwise positive); fixed joints show zeros and a
-pinned joint only its rotation.
+Moments in kNm (sagging positive) and shears in kN from the samples: at end 1, at index
+trunc(50 L) and at index trunc(100 L) of each list (0.01 m per index), the last being held to
+the end of its list. Joint displacements in mm (x to the right, y upward), rotation in
+thousandths of a radian (anticlockwise positive); fixed joints show zeros and a pinned joint
+only its rotation.
 
 --json prints instead one JSON object:
   {"dof": [displacement vector: normal joints' x, y, rotation, then pinned joints'
