@@ -198,6 +198,7 @@ CViewHost* CQtMainFrame::CreateViewWindow(CView& view) {
     auto* host = new CQtViewHost(
         view, m_messages,
         [this](CView& printed, bool bPreview) { PrintWithDialog(printed, bPreview); }, m_pStack);
+    host->SetAfterRender([this] { UpdateCommandStates(); });
     m_pStack->addWidget(host->Outer());
     m_hosts[&view] = host;
     return host;

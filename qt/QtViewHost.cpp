@@ -118,6 +118,9 @@ void CQtViewHost::Render() {
     m_bDirty = false;
     m_bErase = false;
     ScheduleFlush();
+    if (m_afterRender) {
+        QTimer::singleShot(0, this, m_afterRender);
+    }
 }
 
 // A box must not open inside a paint event: show what the rendering raised right after it.

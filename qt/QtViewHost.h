@@ -28,6 +28,11 @@ public:
     void DrawOnWindow(const std::function<void(CDC&)>& draw) override;
     void PrintView(CView& view, bool bPreview) override;
 
+    // Called soon after every rendering: a repaint may change the document's stage flags.
+    void SetAfterRender(std::function<void()> afterRender) {
+        m_afterRender = std::move(afterRender);
+    }
+
     int RenderCount() const { return m_nRenders; }
     const QPixmap& Backing() const { return m_backing; }
 
@@ -45,6 +50,7 @@ private:
     CView& m_view;
     CMessageService& m_messages;
     PrintHandler m_print;
+    std::function<void()> m_afterRender;
     QScrollArea* m_pScroll = nullptr;
     QPixmap m_backing;
     bool m_bDirty = true;

@@ -127,6 +127,16 @@ TEST_F(MainFrame, EnabledStatesFollowTheDocumentBeforeAMenuOpensAndAfterCommands
     EXPECT_TRUE(frame.Action(ID_RESULTS)->isEnabled());
     EXPECT_FALSE(frame.Action(ID_EDIT_PASTE)->isEnabled());
 
+    // A repaint that changes the flags (an analysis failing clears the loads stage) is
+    // followed by a refresh, without any command.
+    frame.show();
+    QApplication::processEvents();
+    doc.m_bLoadsComplete = false;
+    frame.App().GetFrame().GetActiveView()->Invalidate(true);
+    frame.HostOf(*frame.App().GetFrame().GetActiveView())->repaint();
+    QApplication::processEvents();
+    EXPECT_FALSE(frame.Action(ID_MOMENTS)->isEnabled());
+
     frame.Action(ID_VIEW_TOOLBAR)->trigger();
     EXPECT_FALSE(frame.Action(ID_VIEW_TOOLBAR)->isChecked());
     EXPECT_TRUE(frame.findChild<QToolBar*>()->isHidden());
