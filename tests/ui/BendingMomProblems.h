@@ -9,7 +9,7 @@
 // Problems for the solution view's tests, set up the way the definition stages leave them.
 namespace problems {
 
-struct MemberSpec {
+struct MemberEnds {
     CPoint end1;
     CPoint end2;
     std::string cond1;
@@ -17,13 +17,13 @@ struct MemberSpec {
 };
 
 // Every member in one property group: E = 200 kN/mm², A = 10 cm², I = 1000 cm⁴.
-inline void Define(CTrabexDoc& doc, const std::vector<MemberSpec>& members) {
+inline void Define(CTrabexDoc& doc, const std::vector<MemberEnds>& members) {
     CStructure& s = doc.m_structure;
-    for (const MemberSpec& m : members) {
+    for (const MemberEnds& m : members) {
         s.GetPoints().push_back(m.end1);
         s.GetPoints().push_back(m.end2);
     }
-    for (const MemberSpec& m : members) {
+    for (const MemberEnds& m : members) {
         CBeam& beam =
             s.GetBeams().emplace_back(static_cast<int>(s.GetBeams().size()) + 1, m.end1, m.end2);
         beam.SetEnd1Cond(m.cond1);
