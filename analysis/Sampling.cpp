@@ -164,18 +164,34 @@ double ScaleOf(const std::vector<CBeam>& beams,
     return f;
 }
 
+// What both samplings read of a beam's analysis results and loads.
+struct SamplingInputs {
+    double length;
+    double m1; // bending moment at end 1, sagging positive
+    double m2;
+    double r1; // simple-span reaction at end 1
+    bool loaded;
+    // Vertical loads on a beam that is not inclined never entered the analysis.
+    bool withGlobal;
+    double gamma;
+};
+
+SamplingInputs ReadSamplingInputs(CBeam& beam) {
+    const bool withGlobal = beam.IsInclined();
+    return SamplingInputs{beam.GetLength(),
+                          beam.GetEndForces()(2, 0),
+                          beam.GetEndForces()(5, 0),
+                          beam.GetSimpleReactions()(0, 0),
+                          beam.IsLoaded(),
+                          withGlobal,
+                          withGlobal ? beam.Cos() : 0.0};
+}
+
 } // namespace
 
 // The lists are refilled in place, so that a repaint reuses the storage of the last one.
 void CStructure::ComputeBendingMoments(CBeam& beam) {
-    const double length = beam.GetLength();
-    const double m1 = beam.GetEndForces()(2, 0);
-    const double m2 = beam.GetEndForces()(5, 0);
-    const double r1 = beam.GetSimpleReactions()(0, 0);
-    const bool loaded = beam.IsLoaded();
-    // Vertical loads on a beam that is not inclined never entered the analysis.
-    const bool withGlobal = beam.IsInclined();
-    const double gamma = withGlobal ? beam.Cos() : 0.0;
+    const auto [length, m1, m2, r1, loaded, withGlobal, gamma] = ReadSamplingInputs(beam);
     const double sign = FreeMomentSign(beam);
 
     std::vector<double>& free = beam.GetFreeBM();
@@ -194,13 +210,7 @@ void CStructure::ComputeBendingMoments(CBeam& beam) {
 
 // The shear is minus the slope of the bending moment, for every class of beam.
 void CStructure::ComputeShearForces(CBeam& beam) {
-    const double length = beam.GetLength();
-    const double m1 = beam.GetEndForces()(2, 0);
-    const double m2 = beam.GetEndForces()(5, 0);
-    const double r1 = beam.GetSimpleReactions()(0, 0);
-    const bool loaded = beam.IsLoaded();
-    const bool withGlobal = beam.IsInclined();
-    const double gamma = withGlobal ? beam.Cos() : 0.0;
+    const auto [length, m1, m2, r1, loaded, withGlobal, gamma] = ReadSamplingInputs(beam);
     const double sign = loaded ? FreeMomentSign(beam) : 0.0;
     const double v0 = -(sign * r1 + (m2 - m1) / length);
 
