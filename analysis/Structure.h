@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/Matrix.h"
+#include "math/Matrix.h"
 #include "model/Beam.h"
 #include "model/BeamProperties.h"
 #include "model/Joint.h"
@@ -22,6 +22,9 @@ public:
     CStructure(const CStructure& other) = default;
     // Copies only the five lists; the target's numbering and matrices stay as they were.
     CStructure& operator=(const CStructure& other);
+    // Moving carries everything: lists, numbering, results and the factorisation.
+    CStructure(CStructure&& other) noexcept = default;
+    CStructure& operator=(CStructure&& other) noexcept = default;
 
     std::vector<CPoint>& GetPoints() { return m_vecPoints; }
     std::vector<CJoint>& GetJoints() { return m_vecJoints; }
@@ -117,6 +120,8 @@ private:
         SolverSlot() = default;
         SolverSlot(const SolverSlot&) {}
         SolverSlot& operator=(const SolverSlot&) { return *this; }
+        SolverSlot(SolverSlot&&) noexcept = default;
+        SolverSlot& operator=(SolverSlot&&) noexcept = default;
         std::shared_ptr<CSparseSolver> solver;
     };
     SolverSlot m_solver;

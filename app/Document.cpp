@@ -2,8 +2,8 @@
 
 #include "FrameHost.h"
 #include "RecentFileList.h"
-#include "model/ProblemFile.h"
-#include "model/TrabexDoc.h"
+#include "document/ProblemFile.h"
+#include "document/TrabexDoc.h"
 #include "platform/MessageSink.h"
 #include "res/resource.h"
 

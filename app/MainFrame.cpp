@@ -2,7 +2,7 @@
 
 #include "ManualView1.h"
 #include "definition/TrabexView.h"
-#include "model/TrabexDoc.h"
+#include "document/TrabexDoc.h"
 #include "results/BendingMom.h"
 
 CMainFrame::CMainFrame(CTrabexDoc& doc, CMessageSink& messages, CFrameHost& host)
@@ -41,7 +41,10 @@ CView& CMainFrame::AddView(std::unique_ptr<CView> view, unsigned nPaneId) {
     CView& added = *view;
     m_views.push_back(std::move(view));
     added.SetDlgCtrlID(nPaneId);
-    added.Attach(m_host.CreateViewWindow(added), &m_doc, &m_messages);
+    added.Attach(m_host.CreateViewWindow(added), &m_messages);
+    if (auto* pDocView = dynamic_cast<CDocumentView<CTrabexDoc>*>(&added)) {
+        pDocView->SetDocument(&m_doc);
+    }
     return added;
 }
 

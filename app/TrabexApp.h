@@ -4,7 +4,7 @@
 #include "Document.h"
 #include "MainFrame.h"
 #include "RecentFileList.h"
-#include "model/TrabexDoc.h"
+#include "document/TrabexDoc.h"
 #include "platform/CmdTarget.h"
 
 #include <array>

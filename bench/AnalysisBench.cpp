@@ -1,6 +1,6 @@
-#include "analysis/FrameBuilder.h"
-#include "analysis/Structure.h"
-#include "model/TrabexDoc.h"
+#include "document/AnalyseProblem.h"
+#include "document/FrameBuilder.h"
+#include "document/TrabexDoc.h"
 #include "platform/MessageSink.h"
 
 #include <benchmark/benchmark.h>
@@ -19,13 +19,7 @@ void AnalysisRepaint(benchmark::State& state) {
     CRecordingMessageSink messages;
     CStructure& structure = doc.m_structure;
     for (auto _ : state) {
-        structure.AssignProperties();
-        structure.ComputeElementStiffness();
-        structure.NumberDofs(doc.m_bLoadsComplete, messages);
-        structure.AssembleStiffness(true);
-        structure.Solve(doc.m_bLoadsComplete, messages);
-        structure.SampleBendingMoments();
-        structure.SampleShearForces();
+        benchmark::DoNotOptimize(AnalyseProblem(doc, messages));
         benchmark::DoNotOptimize(structure.GetDisplacements());
     }
     if (!messages.Messages().empty() || !doc.m_bLoadsComplete) {
@@ -46,15 +40,8 @@ void AnalysisFirstRepaint(benchmark::State& state) {
         auto doc = std::make_unique<CTrabexDoc>();
         frame.BuildInto(*doc);
         state.ResumeTiming();
-        CStructure& structure = doc->m_structure;
-        structure.AssignProperties();
-        structure.ComputeElementStiffness();
-        structure.NumberDofs(doc->m_bLoadsComplete, messages);
-        structure.AssembleStiffness(true);
-        structure.Solve(doc->m_bLoadsComplete, messages);
-        structure.SampleBendingMoments();
-        structure.SampleShearForces();
-        benchmark::DoNotOptimize(structure.GetDisplacements());
+        benchmark::DoNotOptimize(AnalyseProblem(*doc, messages));
+        benchmark::DoNotOptimize(doc->m_structure.GetDisplacements());
         state.PauseTiming();
         doc.reset();
         state.ResumeTiming();

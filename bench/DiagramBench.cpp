@@ -1,6 +1,6 @@
-#include "analysis/FrameBuilder.h"
-#include "analysis/Structure.h"
-#include "model/TrabexDoc.h"
+#include "document/AnalyseProblem.h"
+#include "document/FrameBuilder.h"
+#include "document/TrabexDoc.h"
 #include "platform/MessageSink.h"
 #include "platform/RecordingDC.h"
 
@@ -19,12 +19,7 @@ void DiagramRepaint(benchmark::State& state) {
         .BuildInto(doc);
     CRecordingMessageSink messages;
     CStructure& structure = doc.m_structure;
-    structure.AssignProperties();
-    structure.ComputeElementStiffness();
-    structure.NumberDofs(doc.m_bLoadsComplete, messages);
-    structure.AssembleStiffness(true);
-    structure.Solve(doc.m_bLoadsComplete, messages);
-    if (!messages.Messages().empty() || !doc.m_bLoadsComplete) {
+    if (SolveProblem(doc, messages) != AnalysisOutcome::Solved) {
         state.SkipWithError("the generated frame did not solve");
         return;
     }

@@ -1,10 +1,10 @@
 // trabex-solve: solves a problem file without the desktop program and prints its results.
 
 #include "JsonResult.h"
-#include "analysis/AnalyseProblem.h"
 #include "analysis/ResultSummary.h"
-#include "model/ProblemFile.h"
-#include "model/TrabexDoc.h"
+#include "document/AnalyseProblem.h"
+#include "document/ProblemFile.h"
+#include "document/TrabexDoc.h"
 #include "platform/MessageSink.h"
 
 #include <iostream>

@@ -1,6 +1,6 @@
 #include "TrabexView.h"
 
-#include "model/TrabexDoc.h"
+#include "document/TrabexDoc.h"
 #include "platform/DC.h"
 #include "platform/MessageSink.h"
 #include "res/resource.h"
@@ -45,19 +45,8 @@ void CTrabexView::OnFileNew() {
                             "procedure!! Define new Problem Or load another Job specification.");
     }
     CTrabexDoc& doc = *GetDocument();
-    doc.m_bShowJointLabels = false;
-    doc.m_bJointsVerified = false;
-    doc.m_bPropertiesDefined = false;
-    doc.m_bSupportsDefined = false;
-    doc.m_bLoadsDefined = false;
-    doc.m_bPointsComplete = false;
-    doc.m_bSolved = false;
-    doc.m_bSFDShown = false;
-    doc.m_bBMDShown = false;
-    doc.m_bJointsPending = true;
-    doc.m_bSupportsNotDrawn = true;
+    doc.ResetStageFlags();
     m_bCreateBeams = true;
-    doc.m_bLoadsComplete = false;
 
     CStructure& structure = doc.m_structure;
     structure.GetProperties().clear();

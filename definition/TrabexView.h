@@ -1,10 +1,12 @@
 #pragma once
 
-#include "platform/View.h"
+#include "platform/DocumentView.h"
+
+class CTrabexDoc;
 
 // The problem-definition view: the frame is clicked in here and the definition stages are run
 // from its commands.
-class CTrabexView : public CView {
+class CTrabexView : public CDocumentView<CTrabexDoc> {
 public:
     bool OnEraseBkgnd(CDC& dc) override;
     void OnDraw(CDC& dc) override;

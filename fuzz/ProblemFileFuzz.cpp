@@ -8,8 +8,8 @@
 //   mkdir -p corpus && cp tests/data/*.bin corpus/
 //   build/fuzz/fuzz/trabex_problem_file_fuzz -max_total_time=600 corpus
 
-#include "model/ProblemFile.h"
-#include "model/TrabexDoc.h"
+#include "document/ProblemFile.h"
+#include "document/TrabexDoc.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PureLoads.h"
-#include "analysis/Matrix.h"
+#include "math/Matrix.h"
 #include "platform/Types.h"
 
 #include <array>
@@ -16,12 +16,15 @@ class CBeamProperties;
 //
 // Copying a beam copies only the model members; the copy's analysis members are those of a new
 // beam. Assigning copies the same members and leaves the target's analysis members as they were.
+// Moving carries everything, so a growing list of solved beams keeps their results.
 class CBeam {
 public:
     CBeam();
     CBeam(int nBeam, CPoint end1, CPoint end2);
     CBeam(const CBeam& other);
     CBeam& operator=(const CBeam& other);
+    CBeam(CBeam&& other) noexcept = default;
+    CBeam& operator=(CBeam&& other) noexcept = default;
     ~CBeam() = default;
 
     int GetBeam() const { return m_nBeam; }

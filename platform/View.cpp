@@ -3,9 +3,8 @@
 #include "DC.h"
 #include "ViewHost.h"
 
-void CView::Attach(CViewHost* pHost, CTrabexDoc* pDocument, CMessageSink* pMessages) {
+void CView::Attach(CViewHost* pHost, CMessageSink* pMessages) {
     m_pHost = pHost;
-    m_pDocument = pDocument;
     m_pMessages = pMessages;
 }
 

@@ -6,17 +6,14 @@
 
 class CDC;
 class CMessageSink;
-class CTrabexDoc;
 class CViewHost;
 
-// A view of the one document. The host window it is shown in, the document and the message sink
-// are handed in and never owned. Without a host the view is not shown: its client rectangle is
-// empty and invalidation does nothing.
+// A view in a host window. The host and the message sink are handed in and never owned. Without a
+// host the view is not shown: its client rectangle is empty and invalidation does nothing.
 class CView : public CCmdTarget {
 public:
-    void Attach(CViewHost* pHost, CTrabexDoc* pDocument, CMessageSink* pMessages);
+    void Attach(CViewHost* pHost, CMessageSink* pMessages);
 
-    CTrabexDoc* GetDocument() const { return m_pDocument; }
     CMessageSink* GetMessages() const { return m_pMessages; }
     CViewHost* GetHost() const { return m_pHost; }
 
@@ -50,7 +47,6 @@ protected:
 
 private:
     CViewHost* m_pHost = nullptr;
-    CTrabexDoc* m_pDocument = nullptr;
     CMessageSink* m_pMessages = nullptr;
     unsigned m_nID = 0;
 };

@@ -1,6 +1,7 @@
 #include "BendingMom.h"
 
-#include "model/TrabexDoc.h"
+#include "document/AnalyseProblem.h"
+#include "document/TrabexDoc.h"
 #include "platform/DC.h"
 #include "res/resource.h"
 
@@ -68,18 +69,15 @@ void CBendingMom::OnDraw(CDC& dc) {
 }
 
 // A failure in the solution clears m_bLoadsComplete, so later repaints stop right after the
-// first half; the diagram of the failing repaint is still drawn from what the beams hold.
+// numbering; the diagram of the failing repaint is still drawn from what the beams hold.
 void CBendingMom::DrawSolution(CDC& dc) {
-    SolveStructure(dc);
-    CTrabexDoc& document = *GetDocument();
-    if (!document.m_bLoadsComplete) {
+    const AnalysisOutcome outcome =
+        SolveProblem(*GetDocument(), Messages(), [&dc] { dc.TextOut(500, 500, "Good work!!"); });
+    if (outcome == AnalysisOutcome::NotRun) {
         return;
     }
-    CStructure& structure = Structure();
-    structure.AssembleStiffness(document.m_bSolved);
-    structure.Solve(document.m_bLoadsComplete, Messages());
     if (!m_bShowBMD && !m_bShowSway && !m_bShowSFD) {
-        structure.DrawSolvedBanner(dc);
+        Structure().DrawSolvedBanner(dc);
     }
     if (m_bShowBMD) {
         ShowBendingMoments(dc);
@@ -90,18 +88,6 @@ void CBendingMom::DrawSolution(CDC& dc) {
     if (m_bShowSFD) {
         ShowShearForces(dc);
     }
-}
-
-void CBendingMom::SolveStructure(CDC& dc) {
-    CTrabexDoc& document = *GetDocument();
-    CStructure& structure = Structure();
-    structure.AssignProperties();
-    if (document.m_bLoadsComplete) {
-        structure.ComputeElementStiffness();
-    }
-    dc.TextOut(500, 500, "Good work!!");
-    structure.NumberDofs(document.m_bLoadsComplete, Messages());
-    document.m_bSolved = true;
 }
 
 void CBendingMom::DrawTitle(CDC& dc, const char* title) {

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "platform/DocumentView.h"
 #include "platform/MessageSink.h"
-#include "platform/View.h"
 
 class CStructure;
+class CTrabexDoc;
 
 // The solution view: runs the analysis on every repaint and draws the frame with the
 // distribution the user picked. It keeps no results of its own: what a repaint computes stays in
 // the document's structure for the results dialog and the printed summary.
-class CBendingMom : public CView {
+class CBendingMom : public CDocumentView<CTrabexDoc> {
 public:
     bool OnEraseBkgnd(CDC& dc) override;
     void OnDraw(CDC& dc) override;
@@ -28,7 +29,6 @@ public:
     void DrawJointLabels(CDC& dc);
     void DrawBeam(int x1, int y1, int x2, int y2, int n, CDC& dc);
     void DrawSolution(CDC& dc);
-    void SolveStructure(CDC& dc);
     void ShowBendingMoments(CDC& dc);
     void ShowShearForces(CDC& dc);
     void ShowSwayDisplacements(CDC& dc);

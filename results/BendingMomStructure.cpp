@@ -1,7 +1,7 @@
 #include "BendingMom.h"
 
+#include "document/TrabexDoc.h"
 #include "model/EndCondition.h"
-#include "model/TrabexDoc.h"
 #include "platform/DC.h"
 #include "platform/Format.h"
 

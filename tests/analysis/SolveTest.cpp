@@ -1,7 +1,7 @@
-#include "analysis/AnalyseProblem.h"
-#include "analysis/FrameBuilder.h"
 #include "analysis/Structure.h"
-#include "model/TrabexDoc.h"
+#include "document/AnalyseProblem.h"
+#include "document/FrameBuilder.h"
+#include "document/TrabexDoc.h"
 #include "platform/MessageSink.h"
 #include "platform/RecordingDC.h"
 
@@ -71,6 +71,20 @@ TEST(Solve, CantileverGivesTextbookTipDisplacementAndEndForces) {
     EXPECT_DOUBLE_EQ(k(2, 2), 1600);
     EXPECT_EQ(s.Beam(0).GetBM().size(), 502u);
     EXPECT_EQ(s.Beam(0).GetSF().size(), 501u);
+}
+
+// A moved structure keeps its numbering, displacements and every beam's results.
+TEST(Solve, AMovedStructureKeepsItsSolution) {
+    CFrameBuilder frame = Section();
+    frame.Beam({100, 300}, {150, 300}, "F", "N");
+    frame.JointLoad({150, 300}, 0, 10, 0);
+    Solved s(frame);
+    ASSERT_TRUE(s.ok);
+    const CStructure moved = std::move(s.doc.m_structure);
+    EXPECT_EQ(moved.GetDofCount(), 3);
+    EXPECT_NEAR(moved.GetDisplacements()(1, 0), -10 * 125 / (3 * kEI), kSolved);
+    EXPECT_NEAR(moved.GetBeams().at(0).GetEndForces()(2, 0), -50, kSolved);
+    EXPECT_EQ(moved.GetBeams().at(0).GetBM().size(), 502u);
 }
 
 // 10 kN/m over a fixed-fixed 4 m span, made of two 2 m beams meeting at a free joint:

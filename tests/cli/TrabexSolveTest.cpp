@@ -1,6 +1,6 @@
-#include "analysis/FrameBuilder.h"
-#include "model/ProblemFile.h"
-#include "model/TrabexDoc.h"
+#include "document/FrameBuilder.h"
+#include "document/ProblemFile.h"
+#include "document/TrabexDoc.h"
 
 #include <gtest/gtest.h>
 

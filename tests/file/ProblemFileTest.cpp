@@ -1,4 +1,4 @@
-#include "model/ProblemFile.h"
+#include "document/ProblemFile.h"
 #include "ProblemFixtures.h"
 
 #include <gtest/gtest.h>
@@ -68,34 +68,23 @@ TEST(ProblemFile, GlobalPointLoadComesBeforeGlobalUniformLoad) {
     EXPECT_EQ(second.m_dGlobalUniformLoad, 207.25);
 }
 
-// The thirteen stored flags in their file order.
-bool CTrabexDoc::*const kFileFlags[] = {
-    &CTrabexDoc::m_bSupportsNotDrawn, &CTrabexDoc::m_bSameMaterial,
-    &CTrabexDoc::m_bShowJointLabels,  &CTrabexDoc::m_bJointsPending,
-    &CTrabexDoc::m_bLoadsDefined,     &CTrabexDoc::m_bLoadsComplete,
-    &CTrabexDoc::m_bPointsComplete,   &CTrabexDoc::m_bPropertiesDefined,
-    &CTrabexDoc::m_bSFDShown,         &CTrabexDoc::m_bBMDShown,
-    &CTrabexDoc::m_bJointsVerified,   &CTrabexDoc::m_bSolved,
-    &CTrabexDoc::m_bSupportsDefined,
-};
-
 CTrabexDoc AllFlagsClear() {
     CTrabexDoc doc;
-    for (bool CTrabexDoc::*flag : kFileFlags) {
-        doc.*flag = false;
+    for (const StageFlag& stage : kStageFlags) {
+        doc.*stage.flag = false;
     }
     return doc;
 }
 
 TEST(ProblemFile, EachFlagHasItsOwnSlotAndAnyNonZeroValueReadsTrue) {
     constexpr std::size_t kFirstFlag = 24; // four counts and the origin
-    for (std::size_t k = 0; k < std::size(kFileFlags); ++k) {
+    for (std::size_t k = 0; k < kStageFlags.size(); ++k) {
         SCOPED_TRACE("flag slot " + std::to_string(k));
         CTrabexDoc doc = AllFlagsClear();
-        doc.*kFileFlags[k] = true;
+        doc.*kStageFlags[k].flag = true;
         Bytes bytes = StoreProblemBytes(doc);
         ASSERT_EQ(bytes.size(), 76u);
-        for (std::size_t slot = 0; slot < std::size(kFileFlags); ++slot) {
+        for (std::size_t slot = 0; slot < kStageFlags.size(); ++slot) {
             EXPECT_EQ(IntAt(bytes, kFirstFlag + 4 * slot), slot == k ? 1 : 0);
         }
 
@@ -103,8 +92,8 @@ TEST(ProblemFile, EachFlagHasItsOwnSlotAndAnyNonZeroValueReadsTrue) {
         CTrabexDoc read;
         std::string error;
         ASSERT_TRUE(LoadProblemBytes(read, bytes, "flags", error)) << error;
-        for (std::size_t slot = 0; slot < std::size(kFileFlags); ++slot) {
-            EXPECT_EQ(read.*kFileFlags[slot], slot == k);
+        for (std::size_t slot = 0; slot < kStageFlags.size(); ++slot) {
+            EXPECT_EQ(read.*kStageFlags[slot].flag, slot == k);
         }
     }
 }

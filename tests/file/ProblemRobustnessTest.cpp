@@ -1,5 +1,5 @@
 #include "ProblemFixtures.h"
-#include "model/ProblemFile.h"
+#include "document/ProblemFile.h"
 
 #include <gtest/gtest.h>
 

@@ -310,4 +310,33 @@ TEST(BeamCopy, AssignmentKeepsTheTargetsAnalysisMembers) {
     EXPECT_EQ(target.GetSecondMoment(), 2.0);
 }
 
+// Growing a list of solved beams moves them to new storage; their results must come along.
+TEST(BeamMove, AReallocatingListOfSolvedBeamsKeepsTheirResults) {
+    std::vector<CBeam> beams;
+    for (int n = 1; n <= 40; ++n) {
+        beams.push_back(SolvedBeam(n, 0.5 * n));
+    }
+    for (int n = 1; n <= 40; ++n) {
+        const CBeam& beam = beams[static_cast<std::size_t>(n - 1)];
+        SCOPED_TRACE("beam " + std::to_string(n));
+        EXPECT_EQ(beam.GetBeam(), n);
+        EXPECT_EQ(beam.GetEndForces()(2, 0), 0.5 * n);
+        EXPECT_EQ(beam.GetLocalStiffness()(0, 0), 0.5 * n);
+        EXPECT_EQ(beam.GetSimpleReactions()(1, 0), 0.5 * n);
+        EXPECT_EQ(beam.GetBM(), std::vector<double>{0.5 * n});
+        EXPECT_EQ(beam.GetSFSorted(), (std::vector<double>{0.5 * n, 0.5 * n}));
+        EXPECT_EQ(beam.GetArea(), 0.5 * n);
+    }
+}
+
+TEST(BeamMove, AMovedFromBeamCanBeAssignedAndRead) {
+    CBeam source = SolvedBeam(3, 7.5);
+    CBeam target = std::move(source);
+    EXPECT_EQ(target.GetEndForces()(2, 0), 7.5);
+    const CBeam other = SolvedBeam(4, 1.0);
+    source = other;
+    EXPECT_EQ(source.GetBeam(), 4);
+    EXPECT_EQ(source.GetEndForces().Rows(), 6u);
+}
+
 } // namespace

@@ -46,7 +46,7 @@ struct Fixture {
     CQtViewHost host{view, messages, {}, nullptr};
 
     Fixture() {
-        view.Attach(&host, nullptr, &messages);
+        view.Attach(&host, &messages);
         host.resize(200, 100);
         host.show();
         QApplication::processEvents();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/TrabexDoc.h"
+#include "document/TrabexDoc.h"
 
 #include <string>
 #include <utility>

@@ -19,17 +19,12 @@ TEST(DefinitionViewShell, FileNewResetsTheProblemButNotTheFileIdentity) {
     CTrabexApp app(host, messages);
     CTrabexDoc& doc = app.GetDoc();
     auto& view = dynamic_cast<CTrabexView&>(*app.GetFrame().GetActiveView());
-    bool* const cleared[] = {
-        &doc.m_bShowJointLabels, &doc.m_bJointsVerified, &doc.m_bPropertiesDefined,
-        &doc.m_bSupportsDefined, &doc.m_bLoadsDefined,   &doc.m_bPointsComplete,
-        &doc.m_bSolved,          &doc.m_bSFDShown,       &doc.m_bBMDShown,
-        &doc.m_bLoadsComplete,   &doc.m_bGeometryLocked};
-    for (bool* flag : cleared) {
-        *flag = true;
+    // Every stage flag away from its start value, the Same choice made, the input locked.
+    for (const StageFlag& stage : kStageFlags) {
+        doc.*stage.flag = !stage.initial;
     }
-    doc.m_bJointsPending = false;
-    doc.m_bSupportsNotDrawn = false;
     doc.m_bSameMaterial = true;
+    doc.m_bGeometryLocked = true;
     doc.m_ptOrigin = CPoint{40, 420};
     view.m_bCreateBeams = false;
     auto& s = doc.m_structure;
@@ -43,13 +38,14 @@ TEST(DefinitionViewShell, FileNewResetsTheProblemButNotTheFileIdentity) {
     ASSERT_TRUE(app.OnCommand(ID_FILE_NEW));
 
     EXPECT_EQ(messages.Messages(), (std::vector<std::string>{kNewMessage}));
-    for (bool* flag : cleared) {
-        EXPECT_FALSE(*flag);
+    for (const StageFlag& stage : kStageFlags) {
+        if (stage.flag != &CTrabexDoc::m_bSameMaterial) {
+            EXPECT_EQ(doc.*stage.flag, stage.initial);
+        }
     }
-    EXPECT_TRUE(doc.m_bJointsPending);
-    EXPECT_TRUE(doc.m_bSupportsNotDrawn);
-    EXPECT_TRUE(view.m_bCreateBeams);
     EXPECT_TRUE(doc.m_bSameMaterial);
+    EXPECT_FALSE(doc.m_bGeometryLocked);
+    EXPECT_TRUE(view.m_bCreateBeams);
     EXPECT_EQ(doc.m_ptOrigin, (CPoint{40, 420}));
     EXPECT_TRUE(s.GetPoints().empty());
     EXPECT_TRUE(s.GetJoints().empty());

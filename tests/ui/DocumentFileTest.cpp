@@ -1,6 +1,6 @@
 #include "FakeFrameHost.h"
 #include "app/TrabexApp.h"
-#include "model/ProblemFile.h"
+#include "document/ProblemFile.h"
 #include "platform/MessageSink.h"
 #include "res/resource.h"
 

@@ -25,7 +25,7 @@ protected:
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
         fs::current_path(m_dir);
-        m_view.Attach(&m_host, nullptr, &m_messages);
+        m_view.Attach(&m_host, &m_messages);
     }
     void TearDown() override {
         fs::current_path(m_previous);

@@ -112,7 +112,8 @@ TEST(ViewSwitching, NewViewsAreInitialisedOnceAndRepaintOnCreation) {
     Shell s;
     s.MakeSolvable();
     ASSERT_TRUE(s.app.OnCommand(ID_MOMENTS));
-    CView* solution = s.app.GetFrame().GetActiveView();
+    auto* solution = dynamic_cast<CBendingMom*>(s.app.GetFrame().GetActiveView());
+    ASSERT_NE(solution, nullptr);
     EXPECT_EQ(s.host.HostOf(*solution).Invalidations(), (std::vector<bool>{true}));
     EXPECT_EQ(solution->GetDocument(), &s.app.GetDoc());
 }

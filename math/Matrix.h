@@ -22,6 +22,14 @@ template <class T> class matrixT {
 public:
     explicit matrixT(unsigned rows = 0, unsigned cols = 0)
         : m_rep(std::make_shared<Rep>(rows, cols)) {}
+    matrixT(const matrixT&) = default;
+    matrixT& operator=(const matrixT&) = default;
+    // A move shares the storage like a copy, so that the source stays a usable matrix.
+    matrixT(matrixT&& other) noexcept : m_rep(other.m_rep) {}
+    matrixT& operator=(matrixT&& other) noexcept {
+        m_rep = other.m_rep;
+        return *this;
+    }
 
     unsigned Rows() const { return m_rep->rows; }
     unsigned Cols() const { return m_rep->cols; }

@@ -1,7 +1,7 @@
 #include "FrameBuilder.h"
 
-#include "Structure.h"
-#include "model/TrabexDoc.h"
+#include "TrabexDoc.h"
+#include "analysis/Structure.h"
 
 CFrameBuilder& CFrameBuilder::Group(int number, double youngs, double area, double secondMoment,
                                     double plasticModulus, double yieldStress) {

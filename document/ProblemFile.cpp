@@ -1,8 +1,8 @@
 #include "ProblemFile.h"
 
-#include "Archive.h"
 #include "ProblemCheck.h"
 #include "TrabexDoc.h"
+#include "model/Archive.h"
 
 #include <cerrno>
 #include <cstring>
@@ -119,19 +119,9 @@ void TakeOver(CTrabexDoc& doc, CTrabexDoc& fresh) noexcept {
     target.ResetNumbering();
     doc.m_ptOrigin = fresh.m_ptOrigin;
     doc.m_bGeometryLocked = false;
-    doc.m_bSupportsNotDrawn = fresh.m_bSupportsNotDrawn;
-    doc.m_bSameMaterial = fresh.m_bSameMaterial;
-    doc.m_bShowJointLabels = fresh.m_bShowJointLabels;
-    doc.m_bJointsPending = fresh.m_bJointsPending;
-    doc.m_bLoadsDefined = fresh.m_bLoadsDefined;
-    doc.m_bLoadsComplete = fresh.m_bLoadsComplete;
-    doc.m_bPointsComplete = fresh.m_bPointsComplete;
-    doc.m_bPropertiesDefined = fresh.m_bPropertiesDefined;
-    doc.m_bSFDShown = fresh.m_bSFDShown;
-    doc.m_bBMDShown = fresh.m_bBMDShown;
-    doc.m_bJointsVerified = fresh.m_bJointsVerified;
-    doc.m_bSolved = fresh.m_bSolved;
-    doc.m_bSupportsDefined = fresh.m_bSupportsDefined;
+    for (const StageFlag& stage : kStageFlags) {
+        doc.*stage.flag = fresh.*stage.flag;
+    }
 }
 
 bool WriteAll(int fd, const std::vector<unsigned char>& bytes) {

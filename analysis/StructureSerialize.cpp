@@ -1,5 +1,6 @@
-#include "Archive.h"
-#include "analysis/Structure.h"
+#include "Structure.h"
+
+#include "model/Archive.h"
 
 #include <string>
 

@@ -1,0 +1,32 @@
+#include "AnalyseProblem.h"
+
+#include "TrabexDoc.h"
+
+AnalysisOutcome SolveProblem(CTrabexDoc& doc, CMessageSink& messages,
+                             const std::function<void()>& beforeNumbering) {
+    CStructure& structure = doc.m_structure;
+    structure.AssignProperties();
+    if (doc.m_bLoadsComplete) {
+        structure.ComputeElementStiffness();
+    }
+    if (beforeNumbering) {
+        beforeNumbering();
+    }
+    structure.NumberDofs(doc.m_bLoadsComplete, messages);
+    doc.m_bSolved = true;
+    if (!doc.m_bLoadsComplete) {
+        return AnalysisOutcome::NotRun;
+    }
+    structure.AssembleStiffness(doc.m_bSolved);
+    structure.Solve(doc.m_bLoadsComplete, messages);
+    return doc.m_bLoadsComplete ? AnalysisOutcome::Solved : AnalysisOutcome::Failed;
+}
+
+bool AnalyseProblem(CTrabexDoc& doc, CMessageSink& messages) {
+    if (SolveProblem(doc, messages) != AnalysisOutcome::Solved) {
+        return false;
+    }
+    doc.m_structure.SampleBendingMoments();
+    doc.m_structure.SampleShearForces();
+    return true;
+}

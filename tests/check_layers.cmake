@@ -1,0 +1,44 @@
+# Fails when a production source includes a folder that is not below its own layer (upward or
+# sideways), or climbs out of its folder with "..". The layers, lowest first:
+#   platform, math  <-  model  <-  analysis  <-  document  <-  definition, results, cli
+#   <-  app  <-  qt;  res (resource identifiers) is below definition, results, app and qt.
+# Each folder may include itself and the folders listed for it, which makes the folder graph
+# acyclic by construction.
+cmake_minimum_required(VERSION 3.25)
+
+set(below_platform "")
+set(below_math "")
+set(below_res "")
+set(below_model platform math)
+set(below_analysis ${below_model} model)
+set(below_document ${below_analysis} analysis)
+set(below_definition ${below_document} document res)
+set(below_results ${below_document} document res)
+set(below_cli ${below_document} document)
+set(below_app ${below_definition} definition results)
+set(below_qt ${below_app} app)
+set(layers platform math res model analysis document definition results cli app qt)
+
+set(offenders)
+foreach(dir IN LISTS layers)
+    file(GLOB_RECURSE files ${ROOT}/${dir}/*.h ${ROOT}/${dir}/*.cpp)
+    foreach(f IN LISTS files)
+        file(STRINGS ${f} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+        foreach(line IN LISTS includes)
+            string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" target "${line}")
+            if(target MATCHES "\\.\\.")
+                list(APPEND offenders "${f}: ${target} climbs out of its folder")
+            elseif(target MATCHES "^([^/]+)/")
+                set(folder ${CMAKE_MATCH_1})
+                if(NOT folder STREQUAL dir AND NOT folder IN_LIST below_${dir})
+                    list(APPEND offenders "${f}: ${dir}/ may not include ${target}")
+                endif()
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+if(offenders)
+    string(REPLACE ";" "\n" report "${offenders}")
+    message(FATAL_ERROR "Includes that do not point down the layers:\n${report}")
+endif()
+message(STATUS "every include points down the layers: ${layers}")
