@@ -1,5 +1,7 @@
 #include "Structure.h"
 
+#include "MemberAxes.h"
+
 #include "model/EndCondition.h"
 #include "platform/MessageSink.h"
 
@@ -209,8 +211,6 @@ EndDofs FindEndDofs(const CBeam& beam, int end, const std::vector<CJoint>& dofJo
     throw std::runtime_error(prefix + " does not match the support " + support + " of its joint. ");
 }
 
-enum class BeamClass { Inclined, Vertical, Horizontal };
-
 void CheckColumn(int column, int nDof) {
     if (column >= nDof) {
         throw math::matrix_error("matrixT::operator(): Index out of range!");
@@ -218,8 +218,7 @@ void CheckColumn(int column, int nDof) {
 }
 
 // Writes one end's rows (0..2 or 3..5) of the block and its three column slots.
-void FillEnd(CBeam& beam, unsigned first, const EndDofs& dofs, BeamClass kind, double cosA,
-             double sinA, int nDof) {
+void FillEnd(CBeam& beam, unsigned first, const EndDofs& dofs, const MemberAxes& axes, int nDof) {
     CheckColumn(dofs.x, nDof);
     CheckColumn(dofs.y, nDof);
     CheckColumn(dofs.rotation, nDof);
@@ -237,23 +236,10 @@ void FillEnd(CBeam& beam, unsigned first, const EndDofs& dofs, BeamClass kind, d
     if (dofs.x < 0) {
         return;
     }
-    switch (kind) {
-    case BeamClass::Inclined:
-        block(sx, sx) = cosA;
-        block(sx, sy) = sinA;
-        block(sy, sx) = -sinA;
-        block(sy, sy) = cosA;
-        break;
-    case BeamClass::Vertical:
-        // End 1 on top: the member axis is global y, the transverse axis global x.
-        block(sx, sy) = 1;
-        block(sy, sx) = 1;
-        break;
-    case BeamClass::Horizontal:
-        block(sx, sx) = 1;
-        block(sy, sy) = 1;
-        break;
-    }
+    block(sx, sx) = axes.ux;
+    block(sx, sy) = axes.uy;
+    block(sy, sx) = axes.vx;
+    block(sy, sy) = axes.vy;
 }
 
 } // namespace
@@ -261,15 +247,7 @@ void FillEnd(CBeam& beam, unsigned first, const EndDofs& dofs, BeamClass kind, d
 void CStructure::FillTransform(CBeam& beam) {
     const EndDofs end1 = FindEndDofs(beam, 1, m_vecDofJoints, m_vecJoints, m_nNormalJoints);
     const EndDofs end2 = FindEndDofs(beam, 2, m_vecDofJoints, m_vecJoints, m_nNormalJoints);
-    // Screen y grows downward; the analysis has y upward.
-    const double dX =
-        static_cast<double>(static_cast<std::int64_t>(beam.GetEnd2().x) - beam.GetEnd1().x);
-    const double dY =
-        static_cast<double>(static_cast<std::int64_t>(beam.GetEnd1().y) - beam.GetEnd2().y);
-    const double lp = std::sqrt(dY * dY + dX * dX);
-    const BeamClass kind = beam.IsInclined()   ? BeamClass::Inclined
-                           : beam.IsVertical() ? BeamClass::Vertical
-                                               : BeamClass::Horizontal;
-    FillEnd(beam, 0, end1, kind, dX / lp, dY / lp, m_nDof);
-    FillEnd(beam, 3, end2, kind, dX / lp, dY / lp, m_nDof);
+    const MemberAxes axes = AxesOf(beam);
+    FillEnd(beam, 0, end1, axes, m_nDof);
+    FillEnd(beam, 3, end2, axes, m_nDof);
 }

@@ -36,16 +36,31 @@ the end of its list. Joint displacements in mm (x to the right, y upward), rotat
 thousandths of a radian (anticlockwise positive); fixed joints show zeros and a pinned joint
 only its rotation.
 
---json prints instead one JSON object:
-  {"dof": [displacement vector: normal joints' x, y, rotation, then pinned joints'
-           rotations; m and rad],
-   "joints": [{"joint": n, "x": px, "y": px, "support": "F"|"P"|"N",
-               "dx": m, "dy": m, "rotation": rad}, ...],
-   "beams": [{"beam": n, "length": m, "end_forces": [axial, shear, moment at end 1,
-              axial, shear, moment at end 2; kN and kNm, member axes, moments sagging
-              positive], "moment_min": kNm, "moment_max": kNm,
-              "shear_min": kN, "shear_max": kN}, ...]}
-Positions are pixels of the drawing (10 per metre, y downward).
+--json prints instead one JSON object (numbers that are not finite print as null):
+  "dof": the displacement vector in the analysis's numbering: the normal joints' x, y and
+         rotation, then the pinned joints' rotations; m and rad.
+  "joints": one entry per joint: {"joint": n, "x": px, "y": px, "support": "F"|"P"|"N",
+         "dx": m, "dy": m, "rotation": rad}; positions are pixels of the drawing (10 per
+         metre, y downward), displacements as in the summary but in m and rad.
+  "beams": one entry per beam: {"beam": n, "length": m, "end_forces": [axial, shear,
+         moment at end 1, axial, shear, moment at end 2], "moment_min": kNm,
+         "moment_max": kNm, "shear_min": kN, "shear_max": kN}. End forces are what the
+         joints exert on the beam in member axes, kN and kNm: u along the beam from end 1
+         to end 2 and v a quarter turn anticlockwise from it, except on a vertical beam
+         (end 1 on top), where u points up and v to the right. Moments are sagging
+         positive (tension on the -v side); the extremes come from the 0.01 m samples.
+  "reactions": one entry per joint with a support: {"joint": n, "x": kN, "y": kN,
+         "moment": kNm}, what the support gives the frame in global axes (x to the right,
+         y upward, moment anticlockwise; 0 at a pinned support): the end forces of the
+         beams that meet the joint less the joint load the analysis applied there (a load
+         on a fixed joint, or a force on a pinned one, goes straight into the support and
+         is left out of both).
+  "equilibrium_residual": the largest absolute sum, over x, y and the moment about the
+         first joint, of every load the analysis applied (joint loads, and member loads
+         through their equivalent joint loads) and every reaction; round-off for a sound
+         solution. Moments are taken at the drawn positions, so a beam whose length
+         differs from its drawn length (lengths are kept to the millimetre) adds that
+         difference times its shear.
 
 Exit status:
   0  the problem was solved

@@ -177,13 +177,16 @@ TEST(Solve, PortalFrameUnderSwayLoadMatchesSlopeDeflection) {
         EXPECT_NEAR(s.D(3 * joint), 0.0213333333, 0.0213333333 * kHand);
         EXPECT_NEAR(s.D(3 * joint + 2), -0.004, 0.004 * kHand);
     }
+    // Both columns bend in double curvature: near the foot they curve toward the sway, so the
+    // left (-v) face is in tension (sagging for a column); near the knee the right face is.
     for (std::size_t column : {0u, 2u}) {
-        EXPECT_NEAR(std::fabs(s.Force(column, 2)), 8, 8 * kHand); // knee (end 1 on top)
-        EXPECT_NEAR(std::fabs(s.Force(column, 5)), 12, 12 * kHand);
+        EXPECT_NEAR(s.Force(column, 2), -8, 8 * kHand); // knee (end 1 on top)
+        EXPECT_NEAR(s.Force(column, 5), 12, 12 * kHand);
         EXPECT_NEAR(s.Force(column, 4), -5, 5 * kHand); // each foot takes half of H
     }
-    EXPECT_NEAR(std::fabs(s.Force(1, 2)), 8, 8 * kHand);
-    EXPECT_NEAR(std::fabs(s.Force(1, 5)), 8, 8 * kHand);
+    // The beam turns clockwise at both knees: tension below at the left end, above at the right.
+    EXPECT_NEAR(s.Force(1, 2), 8, 8 * kHand);
+    EXPECT_NEAR(s.Force(1, 5), -8, 8 * kHand);
 }
 
 // Symmetric pitched portal, 10 kN per metre of plan on both rafters (each 3 m plan, 4 m
@@ -202,7 +205,8 @@ TEST(Solve, PitchedPortalUnderVerticalRafterLoadIsInEquilibrium) {
     EXPECT_NEAR(s.Force(0, 3) + s.Force(3, 3), 60, kSolved);
     EXPECT_NEAR(s.Force(0, 3), 30, kSolved);
     EXPECT_NEAR(s.Force(0, 4) + s.Force(3, 4), 0, kSolved);
-    EXPECT_NEAR(std::fabs(s.Force(0, 5)), std::fabs(s.Force(3, 5)), kSolved);
+    // Mirror images: the outer face of the left column is its -v face, of the right one its +v.
+    EXPECT_NEAR(s.Force(0, 5), -s.Force(3, 5), kSolved);
     // Joints by first appearance: foot, knee, ridge, knee, foot; the ridge is the second
     // normal joint.
     EXPECT_NEAR(s.D(3), 0, kSolved);

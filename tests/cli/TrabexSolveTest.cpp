@@ -3,6 +3,7 @@
 #include "document/TrabexDoc.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <sys/wait.h>
 
@@ -55,6 +56,13 @@ std::vector<std::string> Lines(const std::string& text) {
         lines.push_back(line);
     }
     return lines;
+}
+
+std::size_t JointCount(const std::string& path) {
+    CTrabexDoc doc;
+    std::string error;
+    EXPECT_TRUE(LoadProblemFile(doc, path, error)) << error;
+    return doc.m_structure.GetJoints().size();
 }
 
 std::string WriteProblem(const CFrameBuilder& frame, const std::string& name,
@@ -120,10 +128,12 @@ TEST(TrabexSolve, SolvesEveryExample) {
         const Outcome json =
             RunSolve({"--json", kExamples + "/" + name}, std::string(name) + "-json");
         EXPECT_EQ(json.status, 0) << name;
-        for (const char* key : {"{\"dof\": [", "\"joints\": [", "\"beams\": [", "\"support\": \"",
-                                "\"end_forces\": [", "\"shear_max\": "}) {
-            EXPECT_NE(json.out.find(key), std::string::npos) << name << " lacks " << key;
-        }
+        const nlohmann::json result = nlohmann::json::parse(json.out);
+        EXPECT_EQ(result.at("joints").size(), JointCount(kExamples + "/" + name)) << name;
+        EXPECT_EQ(result.at("beams").size(), (lines - 1 - result.at("joints").size()) / 2);
+        EXPECT_FALSE(result.at("reactions").empty()) << name;
+        EXPECT_TRUE(result.at("beams").at(0).at("end_forces").is_array());
+        EXPECT_TRUE(result.at("equilibrium_residual").is_number()) << name;
     }
 }
 
@@ -148,45 +158,23 @@ TEST(Examples, AreCompleteProblems) {
     }
 }
 
-// The numbers after a key, as a JSON reader would take them (one, or a list in brackets).
-std::vector<double> NumbersAfter(const std::string& text, const std::string& key) {
-    std::vector<double> values;
-    std::size_t at = text.find(key);
-    if (at == std::string::npos) {
-        return values;
-    }
-    at += key.size();
-    const bool list = text[at] == '[';
-    at += list ? 1 : 0;
-    while (at < text.size()) {
-        double v = 0;
-        const auto [end, ec] = std::from_chars(text.data() + at, text.data() + text.size(), v);
-        if (ec != std::errc()) {
-            break;
-        }
-        values.push_back(v);
-        at = static_cast<std::size_t>(end - text.data());
-        if (!list || text.compare(at, 2, ", ") != 0) {
-            break;
-        }
-        at += 2;
-    }
-    return values;
-}
-
-// The cantilever's end forces (axial 20 kN, shear 10 kN, -50 kNm at the fixed end) and
-// displacement vector, to round-off.
+// The cantilever's end forces (axial 20 kN, shear 10 kN, -50 kNm at the fixed end),
+// displacement vector (HL/EA, -PL³/3EI, -PL²/2EI) and the wall's reaction.
 TEST(TrabexSolve, JsonGivesTheNumbersOfTheCantilever) {
     const Outcome o = RunSolve({WriteProblem(Cantilever(), "cantilever-json"), "--json"}, "json");
     EXPECT_EQ(o.status, 0) << o.err;
-    EXPECT_NE(o.out.find("{\"joint\": 1, \"x\": 100, \"y\": 300, \"support\": \"F\", \"dx\": 0, "
-                         "\"dy\": 0, \"rotation\": 0}"),
-              std::string::npos)
-        << o.out;
-    const std::vector<double> dof = NumbersAfter(o.out, "\"dof\": ");
+    const nlohmann::json result = nlohmann::json::parse(o.out);
+    const nlohmann::json& wall = result.at("joints").at(0);
+    EXPECT_EQ(wall.at("joint"), 1);
+    EXPECT_EQ(wall.at("x"), 100);
+    EXPECT_EQ(wall.at("y"), 300);
+    EXPECT_EQ(wall.at("support"), "F");
+    EXPECT_EQ(wall.at("dx"), 0.0);
+    const std::vector<double> dof = result.at("dof");
     const std::vector<double> expectedDof = {0.0005, -10 * 125 / 6000.0, -10 * 25 / 4000.0};
     ASSERT_EQ(dof.size(), 3u) << o.out;
-    const std::vector<double> forces = NumbersAfter(o.out, "\"end_forces\": ");
+    const nlohmann::json& beam = result.at("beams").at(0);
+    const std::vector<double> forces = beam.at("end_forces");
     const std::vector<double> expectedForces = {-20, 10, -50, 20, -10, 0};
     ASSERT_EQ(forces.size(), 6u) << o.out;
     for (std::size_t i = 0; i < 6; ++i) {
@@ -195,9 +183,39 @@ TEST(TrabexSolve, JsonGivesTheNumbersOfTheCantilever) {
             EXPECT_NEAR(dof[i], expectedDof[i], 1e-12) << i;
         }
     }
-    EXPECT_NEAR(NumbersAfter(o.out, "\"moment_min\": ").at(0), -50, 1e-9);
-    EXPECT_NEAR(NumbersAfter(o.out, "\"moment_max\": ").at(0), 0, 1e-9);
-    EXPECT_NEAR(NumbersAfter(o.out, "\"shear_min\": ").at(0), -10, 1e-9);
+    EXPECT_NEAR(beam.at("moment_min").get<double>(), -50, 1e-9);
+    EXPECT_NEAR(beam.at("moment_max").get<double>(), 0, 1e-9);
+    EXPECT_NEAR(beam.at("shear_min").get<double>(), -10, 1e-9);
+    // The wall holds the tip's 20 kN to the right and 10 kN down, and their clockwise 50 kNm.
+    ASSERT_EQ(result.at("reactions").size(), 1u);
+    const nlohmann::json& reaction = result.at("reactions").at(0);
+    EXPECT_EQ(reaction.at("joint"), 1);
+    EXPECT_NEAR(reaction.at("x").get<double>(), -20, 1e-9);
+    EXPECT_NEAR(reaction.at("y").get<double>(), 10, 1e-9);
+    EXPECT_NEAR(reaction.at("moment").get<double>(), 50, 1e-9);
+    EXPECT_LT(result.at("equilibrium_residual").get<double>(), 1e-9);
+}
+
+// The example portal frame: 10 kN/m over the 12 m beam and 5 kN to the right at the left
+// knee. The feet carry 120 kN between them and push back the 5 kN, and the whole frame
+// balances to round-off.
+TEST(TrabexSolve, JsonReactionsOfThePortalFrameBalanceItsLoads) {
+    const Outcome o = RunSolve({"--json", kExamples + "/portal-frame"}, "portal-json");
+    EXPECT_EQ(o.status, 0) << o.err;
+    const nlohmann::json result = nlohmann::json::parse(o.out);
+    const nlohmann::json& reactions = result.at("reactions");
+    ASSERT_EQ(reactions.size(), 2u);
+    EXPECT_EQ(reactions[0].at("joint"), 1);
+    EXPECT_EQ(reactions[1].at("joint"), 4);
+    const double y = reactions[0].at("y").get<double>() + reactions[1].at("y").get<double>();
+    const double x = reactions[0].at("x").get<double>() + reactions[1].at("x").get<double>();
+    EXPECT_NEAR(y, 120, 1e-9);
+    EXPECT_NEAR(x, -5, 1e-9);
+    // Gravity spreads the feet: the left one is pushed back to the right, the right one to
+    // the left.
+    EXPECT_GT(reactions[0].at("x").get<double>(), 0);
+    EXPECT_LT(reactions[1].at("x").get<double>(), 0);
+    EXPECT_LT(result.at("equilibrium_residual").get<double>(), 1e-9);
 }
 
 struct FailureCase {

@@ -1,0 +1,121 @@
+#include "analysis/Reactions.h"
+#include "analysis/Structure.h"
+#include "document/AnalyseProblem.h"
+#include "document/FrameBuilder.h"
+#include "document/TrabexDoc.h"
+#include "platform/MessageSink.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using B = CFrameBuilder;
+
+// Reactions come from end forces that are exact to the round-off of the solution.
+constexpr double kSolved = 1e-9;
+
+struct Expected {
+    int joint;
+    double x;
+    double y;
+    double moment;
+};
+
+struct Case {
+    const char* name;
+    CFrameBuilder frame;
+    std::vector<Expected> reactions;
+};
+
+CFrameBuilder Section() {
+    CFrameBuilder frame;
+    frame.Group(1, 200, 10, 1000);
+    return frame;
+}
+
+// Worked by statics: x to the right, y upward, moments anticlockwise.
+std::vector<Case> Cases() {
+    std::vector<Case> cases;
+    {
+        // 5 m cantilever, 20 kN right and 10 kN down at the tip: the wall pushes back and
+        // holds the clockwise 10 kN x 5 m.
+        CFrameBuilder f = Section();
+        f.Beam({100, 300}, {150, 300}, "F", "N");
+        f.JointLoad({150, 300}, 20, 10, 0);
+        cases.push_back({"cantilever", f, {{1, -20, 10, 50}}});
+    }
+    {
+        // 4 m column fixed at its foot, 5 kN to the right at its top: 5 kN x 4 m.
+        CFrameBuilder f = Section();
+        f.Beam({100, 300}, {100, 340}, "N", "F");
+        f.JointLoad({100, 300}, 5, 0, 0);
+        cases.push_back({"column", f, {{2, -5, 0, 20}}});
+    }
+    {
+        // Inclined cantilever, 3 m across and 4 m up, 10 kN down at its upper tip.
+        CFrameBuilder f = Section();
+        f.Beam({100, 300}, {130, 260}, "F", "N");
+        f.JointLoad({130, 260}, 0, 10, 0);
+        cases.push_back({"inclined", f, {{1, 0, 10, 30}}});
+    }
+    {
+        // Propped cantilever, 10 kN/m over 4 m: 5wL/8 and wL²/8 at the wall, 3wL/8 at the prop.
+        CFrameBuilder f = Section();
+        f.Load(f.Beam({100, 300}, {140, 300}, "F", "P"), B::UniformLoad(10, 0, 4));
+        cases.push_back({"propped", f, {{1, 0, 25, 20}, {2, 0, 15, 0}}});
+    }
+    {
+        // Two 4 m spans on pins, 10 kN/m on the first: -wL²/16 over the middle support gives
+        // 17.5, 25 and -2.5 kN.
+        CFrameBuilder f = Section();
+        f.Load(f.Beam({100, 300}, {140, 300}, "P", "P"), B::UniformLoad(10, 0, 4));
+        f.Beam({140, 300}, {180, 300}, "P", "P");
+        cases.push_back({"two spans", f, {{1, 0, 17.5, 0}, {2, 0, 25, 0}, {3, 0, -2.5, 0}}});
+    }
+    return cases;
+}
+
+TEST(Reactions, BalanceTheLoadsAsStaticsSays) {
+    for (const Case& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        CTrabexDoc doc;
+        c.frame.BuildInto(doc);
+        CRecordingMessageSink messages;
+        ASSERT_TRUE(AnalyseProblem(doc, messages));
+        const std::vector<SupportReaction> reactions = SupportReactions(doc.m_structure);
+        ASSERT_EQ(reactions.size(), c.reactions.size());
+        for (std::size_t i = 0; i < reactions.size(); ++i) {
+            EXPECT_EQ(reactions[i].joint, c.reactions[i].joint);
+            EXPECT_NEAR(reactions[i].x, c.reactions[i].x, kSolved);
+            EXPECT_NEAR(reactions[i].y, c.reactions[i].y, kSolved);
+            EXPECT_NEAR(reactions[i].moment, c.reactions[i].moment, kSolved);
+        }
+        EXPECT_LT(EquilibriumResidual(doc.m_structure, reactions), kSolved);
+    }
+}
+
+// The residual is a real check: a column whose moments have the wrong sign no longer
+// balances the frame.
+TEST(Reactions, ResidualShowsEndForcesThatDoNotBalance) {
+    CFrameBuilder f = Section();
+    f.Beam({100, 380}, {100, 340}, "F", "N");
+    f.Load(f.Beam({100, 340}, {160, 340}, "N", "N"), B::UniformLoad(10, 0, 6));
+    f.Beam({160, 340}, {160, 380}, "N", "F");
+    f.JointLoad({100, 340}, 10, 0, 0);
+    CTrabexDoc doc;
+    f.BuildInto(doc);
+    CRecordingMessageSink messages;
+    ASSERT_TRUE(AnalyseProblem(doc, messages));
+    CStructure& structure = doc.m_structure;
+    EXPECT_LT(EquilibriumResidual(structure, SupportReactions(structure)), kSolved);
+
+    math::matrix& column = structure.GetBeams()[2].GetEndForces();
+    column(2, 0) = -column(2, 0);
+    column(5, 0) = -column(5, 0);
+    EXPECT_GT(EquilibriumResidual(structure, SupportReactions(structure)), 1.0);
+}
+
+} // namespace
