@@ -12,18 +12,19 @@ bench: deps
 	build/release/bench/trabex_bench --benchmark_min_time=0.2 \
 		--benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
-# Opens the desktop program on the example portal frame, from the folder that holds the
-# program and its manual. Without a display it solves the example on the command line instead.
+# Opens the optimised desktop program on the example portal frame, from the folder that holds
+# the program and its manual. Without a display it solves the example on the command line
+# instead.
 run: deps
-	cmake --preset debug
+	cmake --preset release
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
-		cmake --build --preset debug --target trabex-solve && \
-		build/debug/cli/trabex-solve examples/portal-frame && \
+		cmake --build --preset release --target trabex-solve && \
+		build/release/cli/trabex-solve examples/portal-frame && \
 		echo "No display here (DISPLAY and WAYLAND_DISPLAY are empty): the window needs one," \
 		     "so the example was solved on the command line instead."; \
 	else \
-		cmake --build --preset debug --target trabex && \
-		cd build/debug/qt && ./trabex "$(CURDIR)/examples/portal-frame"; \
+		cmake --build --preset release --target trabex && \
+		cd build/release/qt && ./trabex "$(CURDIR)/examples/portal-frame"; \
 	fi
 
 deps:

@@ -14,6 +14,14 @@ public:
     // is opened. A path that merely contains "/regserver" is a file name like any other.
     static CCommandLineInfo Parse(const std::vector<std::string>& args);
 
+    // Printing to the printer or to a PDF, without a window.
+    bool IsPrintOnly() const {
+        return m_nShellCommand == FilePrint || m_nShellCommand == FilePrintToPdf;
+    }
+    bool IsRegistration() const {
+        return m_nShellCommand == AppRegister || m_nShellCommand == AppUnregister;
+    }
+
     ShellCommand m_nShellCommand = FileNew;
     std::string m_strFileName;
     std::string m_strPdfName;

@@ -6,7 +6,10 @@
 // The most recently opened or saved problem files, newest first.
 class CRecentFileList {
 public:
-    explicit CRecentFileList(std::size_t nSize = 4) : m_nSize(nSize) {}
+    // The File menu has this many entries for recent files.
+    static constexpr std::size_t kMaxFiles = 4;
+
+    explicit CRecentFileList(std::size_t nSize = kMaxFiles) : m_nSize(nSize) {}
 
     void Add(const std::string& path);
     void Remove(std::size_t nIndex);

@@ -13,6 +13,9 @@ CTrabexApp::CTrabexApp(CFrameHost& host, CMessageSink& messages,
     m_document.OnNewDocument();
 }
 
+static_assert(ID_FILE_MRU_FILE4 - ID_FILE_MRU_FILE1 + 1 == CRecentFileList::kMaxFiles,
+              "one File menu entry for each recent file");
+
 std::span<const CCmdEntry> CTrabexApp::GetMessageMap() const {
     static const CCmdEntry map[] = {
         CCmdEntry::Command(ID_FILE_NEW, &CTrabexApp::OnFileNew),

@@ -156,12 +156,3 @@ math::matrix CBeam::GetTransform(unsigned nDof) const {
     }
     return a;
 }
-
-math::matrix CBeam::GetTransformT(unsigned nDof) const {
-    return Transpose(GetTransform(nDof));
-}
-
-math::matrix CBeam::GetGlobalStiffness(unsigned nDof) const {
-    const math::matrix a = GetTransform(nDof);
-    return (Transpose(a) * m_matLocalStiffness) * a;
-}

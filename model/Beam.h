@@ -82,14 +82,12 @@ public:
 
     // The transformation from the structure's unknowns to the member-axis end displacements is
     // kept as a 6×6 block: column c of the block belongs to unknown GetDofIndices()[c], or to no
-    // unknown when that index is -1. The full 6 × nDof matrices are built on request.
+    // unknown when that index is -1. The full 6 × nDof matrix is built on request.
     math::matrix& GetTransformBlock() { return m_matTransformBlock; }
     const math::matrix& GetTransformBlock() const { return m_matTransformBlock; }
     std::array<int, 6>& GetDofIndices() { return m_dofIndices; }
     const std::array<int, 6>& GetDofIndices() const { return m_dofIndices; }
     math::matrix GetTransform(unsigned nDof) const;
-    math::matrix GetTransformT(unsigned nDof) const;
-    math::matrix GetGlobalStiffness(unsigned nDof) const;
 
     std::vector<double>& GetFreeBM() { return m_vecFreeBM; }
     std::vector<double>& GetLineBM() { return m_vecLineBM; }

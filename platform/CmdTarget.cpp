@@ -8,11 +8,6 @@ bool CCmdTarget::HasCommandHandler(unsigned nID) const {
                                [nID](const CCmdEntry& e) { return e.nID == nID && e.command; });
 }
 
-bool CCmdTarget::HasUpdateRule(unsigned nID) const {
-    const auto map = GetMessageMap();
-    return std::ranges::any_of(map, [nID](const CCmdEntry& e) { return e.nID == nID && e.update; });
-}
-
 bool CCmdTarget::OnCmdMsg(unsigned nID) {
     for (const CCmdEntry& e : GetMessageMap()) {
         if (e.nID == nID && e.command) {

@@ -32,7 +32,6 @@ public:
     virtual ~CCmdTarget() = default;
 
     bool HasCommandHandler(unsigned nID) const;
-    bool HasUpdateRule(unsigned nID) const;
     // Runs this target's handler for nID; false when it has none.
     bool OnCmdMsg(unsigned nID);
     // Asks this target's enable rule for ui.m_nID; false when it has none.

@@ -32,6 +32,12 @@ CQtDC::CQtDC(QPainter& painter, bool printing) : m_painter(painter), m_printing(
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setRenderHint(QPainter::TextAntialiasing, true);
     ApplyPenAndBrush();
+    ApplyFont();
+}
+
+void CQtDC::ApplyFont() {
+    m_qFont = Resolve(m_font);
+    m_metrics = QFontMetricsF(m_qFont);
 }
 
 QFont CQtDC::Resolve(const CFont& font) const {
@@ -91,7 +97,9 @@ CBrush CQtDC::SelectObject(const CBrush& brush) {
 }
 
 CFont CQtDC::SelectObject(const CFont& font) {
-    return std::exchange(m_font, font);
+    CFont previous = std::exchange(m_font, font);
+    ApplyFont();
+    return previous;
 }
 
 unsigned CQtDC::SetTextAlign(unsigned flags) {
@@ -112,11 +120,9 @@ int CQtDC::SetBkMode(int mode) {
 
 void CQtDC::TextOut(int x, int y, const std::string& text) {
     const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    const QFont font = Resolve(m_font);
-    const QFontMetricsF fm(font);
-    const double width = fm.horizontalAdvance(s);
-    const double ascent = fm.ascent();
-    const double height = ascent + fm.descent();
+    const double width = m_metrics.horizontalAdvance(s);
+    const double ascent = m_metrics.ascent();
+    const double height = ascent + m_metrics.descent();
 
     double left = 0;
     if ((m_align & TA_HORIZONTAL_MASK) == TA_CENTER) {
@@ -138,17 +144,16 @@ void CQtDC::TextOut(int x, int y, const std::string& text) {
     if (m_bkMode == OPAQUE) {
         m_painter.fillRect(QRectF(left, top, width, height), ToQColor(m_bkColor));
     }
-    m_painter.setFont(font);
+    m_painter.setFont(m_qFont);
     m_painter.setPen(ToQColor(m_textColor));
     m_painter.drawText(QPointF(left, top + ascent), s);
     m_painter.restore();
 }
 
 CSize CQtDC::GetTextExtent(const std::string& text) const {
-    const QFontMetricsF fm(Resolve(m_font));
     const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    return CSize{static_cast<int>(std::lround(fm.horizontalAdvance(s))),
-                 static_cast<int>(std::lround(fm.ascent() + fm.descent()))};
+    return CSize{static_cast<int>(std::lround(m_metrics.horizontalAdvance(s))),
+                 static_cast<int>(std::lround(m_metrics.ascent() + m_metrics.descent()))};
 }
 
 void CQtDC::MoveTo(int x, int y) {
@@ -192,6 +197,7 @@ void CQtDC::SetIsotropicMapping(CSize windowExt, CSize viewportExt) {
         return;
     }
     m_scale = scale;
+    ApplyFont();
     m_painter.setWindow(0, 0, windowExt.cx, windowExt.cy);
     m_painter.setViewport(0, 0, static_cast<int>(std::lround(windowExt.cx * scale)),
                           static_cast<int>(std::lround(windowExt.cy * scale)));

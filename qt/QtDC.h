@@ -3,6 +3,7 @@
 #include "platform/DC.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 
 class QPainter;
 
@@ -47,12 +48,16 @@ public:
 
 private:
     void ApplyPenAndBrush();
+    // Resolves the selected font once, when it or the mapping changes, not on every text.
+    void ApplyFont();
 
     QPainter& m_painter;
     bool m_printing;
     CPen m_pen;
     CBrush m_brush;
     CFont m_font;
+    QFont m_qFont;
+    QFontMetricsF m_metrics{m_qFont};
     unsigned m_align = TA_LEFT | TA_TOP;
     COLORREF m_textColor = RGB(0, 0, 0);
     COLORREF m_bkColor = RGB(255, 255, 255);

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
@@ -26,12 +27,20 @@
 
 namespace {
 
-const char* const kSettingsOrganisation = "Local AppWizard-Generated Applications";
-const char* const kSettingsApplication = "Trabex";
 const char* const kRecentGroup = "Recent File List";
 
 QString ToQ(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// File names go to and from the std-only code as the bytes the system uses, whatever their
+// encoding; Qt's file-name codec turns them into text and back without loss.
+QString PathToQ(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+std::string PathFromQ(const QString& path) {
+    return QFile::encodeName(path).toStdString();
 }
 
 } // namespace
@@ -136,7 +145,7 @@ void CQtMainFrame::RebuildRecentFiles(QMenu* menu) {
     }
     for (unsigned i = 0; i < entries.size() && i < 4; ++i) {
         QAction* action = Action(ID_FILE_MRU_FILE1 + i);
-        action->setText(QString("&%1 %2").arg(i + 1).arg(ToQ(entries[i])));
+        action->setText(QString("&%1 %2").arg(i + 1).arg(PathToQ(entries[i])));
         menu->insertAction(m_pRecentAnchor, action);
     }
 }
@@ -238,15 +247,15 @@ std::optional<std::string> CQtMainFrame::PromptOpenFileName() {
     if (path.isEmpty()) {
         return std::nullopt;
     }
-    return path.toStdString();
+    return PathFromQ(path);
 }
 
 std::optional<std::string> CQtMainFrame::PromptSaveFileName(const std::string& suggested) {
-    const QString path = QFileDialog::getSaveFileName(this, "Save As", ToQ(suggested));
+    const QString path = QFileDialog::getSaveFileName(this, "Save As", PathToQ(suggested));
     if (path.isEmpty()) {
         return std::nullopt;
     }
-    return path.toStdString();
+    return PathFromQ(path);
 }
 
 void CQtMainFrame::ShowAbout() {
@@ -286,7 +295,7 @@ bool CQtMainFrame::PrintViewDirect(CView& view, const std::string& pdfPath) {
     QPrinter printer(QPrinter::HighResolution);
     if (!pdfPath.empty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(ToQ(pdfPath));
+        printer.setOutputFileName(PathToQ(pdfPath));
     } else if (QPrinterInfo::defaultPrinter().isNull()) {
         m_messages.Show("No printer is installed: nothing was printed.");
         return false;
@@ -299,23 +308,23 @@ void CQtMainFrame::Exit() {
 }
 
 void CQtMainFrame::StoreRecentFiles(const std::vector<std::string>& paths) {
-    QSettings settings(kSettingsOrganisation, kSettingsApplication);
+    QSettings settings;
     settings.beginGroup(kRecentGroup);
     settings.remove("");
     for (std::size_t i = 0; i < paths.size(); ++i) {
-        settings.setValue(QString("File%1").arg(i + 1), ToQ(paths[i]));
+        settings.setValue(QString("File%1").arg(i + 1), PathToQ(paths[i]));
     }
     settings.endGroup();
 }
 
 std::vector<std::string> CQtMainFrame::LoadRecentFiles() {
-    QSettings settings(kSettingsOrganisation, kSettingsApplication);
+    QSettings settings;
     settings.beginGroup(kRecentGroup);
     std::vector<std::string> paths;
-    for (int i = 1; i <= 4; ++i) {
+    for (std::size_t i = 1; i <= CRecentFileList::kMaxFiles; ++i) {
         const QString path = settings.value(QString("File%1").arg(i)).toString();
         if (!path.isEmpty()) {
-            paths.push_back(path.toStdString());
+            paths.push_back(PathFromQ(path));
         }
     }
     return paths;

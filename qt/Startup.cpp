@@ -4,39 +4,26 @@
 #include "app/CommandLineInfo.h"
 #include "app/TrabexApp.h"
 
+#include <QCoreApplication>
+
 #include <iostream>
 
-namespace {
-
-std::vector<std::string> ToStd(const QStringList& args) {
-    std::vector<std::string> out;
-    for (const QString& arg : args) {
-        out.push_back(arg.toStdString());
-    }
-    return out;
+void CStartup::SetApplicationIdentity() {
+    QCoreApplication::setOrganizationName("Local AppWizard-Generated Applications");
+    QCoreApplication::setApplicationName("Trabex");
 }
 
-} // namespace
-
-bool CStartup::IsRegistrationSwitch(const QStringList& args) {
-    const auto command = CCommandLineInfo::Parse(ToStd(args)).m_nShellCommand;
-    return command == CCommandLineInfo::AppRegister || command == CCommandLineInfo::AppUnregister;
-}
-
-CStartResult CStartup::Run(const QStringList& args, CMessageService::Presenter presenter) {
+CStartResult CStartup::Run(const CCommandLineInfo& info, CMessageService::Presenter presenter) {
     CStartResult result;
-    const CCommandLineInfo info = CCommandLineInfo::Parse(ToStd(args));
     if (!info.m_strError.empty()) {
         std::cerr << "trabex: " << info.m_strError << '\n';
         result.nExitCode = 2;
         return result;
     }
-    if (info.m_nShellCommand == CCommandLineInfo::AppRegister ||
-        info.m_nShellCommand == CCommandLineInfo::AppUnregister) {
+    if (info.IsRegistration()) {
         return result;
     }
-    const bool bPrintOnly = info.m_nShellCommand == CCommandLineInfo::FilePrint ||
-                            info.m_nShellCommand == CCommandLineInfo::FilePrintToPdf;
+    const bool bPrintOnly = info.IsPrintOnly();
     if (!presenter && bPrintOnly) {
         presenter = [](const std::string& text) { std::cerr << text << '\n'; };
     }

@@ -2,10 +2,9 @@
 
 #include "platform/MessageService.h"
 
-#include <QStringList>
-
 #include <memory>
 
+class CCommandLineInfo;
 class CQtMainFrame;
 
 // What start-up leaves behind: either a window to run the event loop for, or an exit code.
@@ -20,7 +19,9 @@ struct CStartResult {
 // a window reports on standard error.
 class CStartup {
 public:
-    static CStartResult Run(const QStringList& args, CMessageService::Presenter presenter = {});
-    // The registration switches end the program before anything else is set up.
-    static bool IsRegistrationSwitch(const QStringList& args);
+    static CStartResult Run(const CCommandLineInfo& info,
+                            CMessageService::Presenter presenter = {});
+    // The names the settings store files the program's settings under; set once, before any
+    // settings are read.
+    static void SetApplicationIdentity();
 };

@@ -1,30 +1,31 @@
 #include "QtMainFrame.h"
 #include "Startup.h"
+#include "app/CommandLineInfo.h"
 
 #include <QApplication>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
-    QStringList args;
-    for (int i = 1; i < argc; ++i) {
-        args << QString::fromLocal8Bit(argv[i]);
-    }
+    // The arguments stay the bytes the system gave, so that every file name opens as it is.
+    const CCommandLineInfo info =
+        CCommandLineInfo::Parse(std::vector<std::string>(argv + 1, argv + argc));
     // The registration switches end the program at once: no window, not even a display.
-    if (CStartup::IsRegistrationSwitch(args)) {
+    if (info.IsRegistration()) {
         return 0;
     }
     // Printing needs no screen: without a display, draw offscreen.
     const bool bHeadless = std::getenv("DISPLAY") == nullptr &&
                            std::getenv("WAYLAND_DISPLAY") == nullptr &&
                            std::getenv("QT_QPA_PLATFORM") == nullptr;
-    if (bHeadless && (args.contains("--print-to-pdf") || args.contains("-p") ||
-                      args.contains("/p") || args.contains("-P") || args.contains("/P"))) {
+    if (bHeadless && info.IsPrintOnly()) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
     QApplication application(argc, argv);
-    QApplication::setApplicationName("Trabex");
-    CStartResult started = CStartup::Run(args);
+    CStartup::SetApplicationIdentity();
+    CStartResult started = CStartup::Run(info);
     if (!started.bRunLoop) {
         return started.nExitCode;
     }

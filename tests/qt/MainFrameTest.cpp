@@ -1,3 +1,4 @@
+#include "Artifacts.h"
 #include "app/ManualView1.h"
 #include "app/TrabexApp.h"
 #include "qt/AboutDlg.h"
@@ -42,7 +43,7 @@ QMenu* MenuNamed(QMainWindow& frame, const QString& title) {
 
 class MainFrame : public ::testing::Test {
 protected:
-    void SetUp() override { QSettings("Local AppWizard-Generated Applications", "Trabex").clear(); }
+    void SetUp() override { QSettings().clear(); }
     std::vector<std::string> m_messages;
     CMessageService::Presenter Recorder() {
         return [this](const std::string& text) { m_messages.push_back(text); };
@@ -184,7 +185,7 @@ TEST_F(MainFrame, ShowsTheManual) {
         ASSERT_NE(manual, nullptr);
         QApplication::processEvents();
         const QImage shot = frame.grab().toImage();
-        shot.save("/tmp/trabex_manual.png");
+        shot.save(ArtifactPath("manual.png"));
         const QImage backing = frame.HostOf(*manual)->Backing().toImage();
         EXPECT_EQ(backing.size(), QSize(2450, 2450));
         // The first line's text stands from (10, 10); nothing is drawn left of x = 10.

@@ -1,3 +1,4 @@
+#include "Artifacts.h"
 #include "app/TrabexApp.h"
 #include "qt/QtMainFrame.h"
 #include "qt/QtViewHost.h"
@@ -107,7 +108,7 @@ bool HasColourNear(const QImage& image, const QColor& colour, QPoint at, int rad
 class SolutionWindow : public testing::Test {
 protected:
     void SetUp() override {
-        QSettings("Local AppWizard-Generated Applications", "Trabex").clear();
+        QSettings().clear();
         frame.resize(1200, 800);
         frame.show();
     }
@@ -127,7 +128,7 @@ protected:
     QImage Shot(CBendingMom& view, const char* name) {
         Settle();
         const QImage image = frame.HostOf(view)->grab().toImage();
-        image.save(QString("/tmp/trabex_portal_%1.png").arg(name));
+        image.save(ArtifactPath(QString("portal_%1.png").arg(name)));
         return image;
     }
 
@@ -202,8 +203,7 @@ TEST_F(SolutionWindow, PrintingToPdfGivesOnePageWithTheTitlesAndTheBanner) {
     const QString moments = dir.filePath("moments.pdf");
     ASSERT_TRUE(frame.App().PrintActiveView(moments.toStdString()));
     EXPECT_EQ(PdfPages(moments), 1);
-    QFile::remove("/tmp/trabex_portal_moments.pdf");
-    QFile::copy(moments, "/tmp/trabex_portal_moments.pdf");
+    QFile::copy(moments, ArtifactPath("portal_moments.pdf"));
     const QString momentText = PdfText(moments);
     EXPECT_TRUE(momentText.contains("Structure Bending Moment Distribution:"))
         << momentText.toStdString();
@@ -223,7 +223,7 @@ TEST_F(SolutionWindow, PrintPreviewShowsTheOnePageTheViewPrints) {
             if (auto* preview = qobject_cast<QPrintPreviewDialog*>(top)) {
                 const auto* widget = preview->findChild<QPrintPreviewWidget*>();
                 pages = widget != nullptr ? widget->pageCount() : -2;
-                preview->grab().save("/tmp/trabex_portal_preview.png");
+                preview->grab().save(ArtifactPath("portal_preview.png"));
                 preview->reject();
             }
         }

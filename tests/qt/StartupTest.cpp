@@ -1,4 +1,5 @@
 #include "qt/Startup.h"
+#include "app/CommandLineInfo.h"
 #include "app/TrabexApp.h"
 #include "qt/QtMainFrame.h"
 
@@ -85,14 +86,15 @@ TEST(Startup, RegistrationSwitchesEndWithoutAWindow) {
 }
 
 TEST(Startup, FileNamedOnTheCommandLineOpensInAMaximisedWindow) {
-    QSettings("Local AppWizard-Generated Applications", "Trabex").clear();
+    QSettings().clear();
     QTemporaryDir dir;
     QDir().mkpath(dir.filePath("jobs"));
     const QString path = dir.filePath("jobs/regserver"); // contains "/regserver"
     ASSERT_TRUE(QFile::copy(kProblem, path));
     std::vector<std::string> messages;
     CStartResult started =
-        CStartup::Run({path}, [&](const std::string& text) { messages.push_back(text); });
+        CStartup::Run(CCommandLineInfo::Parse({path.toStdString()}),
+                      [&](const std::string& text) { messages.push_back(text); });
     ASSERT_TRUE(started.bRunLoop);
     ASSERT_NE(started.frame, nullptr);
     EXPECT_TRUE(messages.empty());
@@ -110,7 +112,8 @@ TEST(Startup, DamagedFileOnTheCommandLineIsReportedAndEnds) {
     file.close();
     std::vector<std::string> messages;
     CStartResult started =
-        CStartup::Run({path}, [&](const std::string& text) { messages.push_back(text); });
+        CStartup::Run(CCommandLineInfo::Parse({path.toStdString()}),
+                      [&](const std::string& text) { messages.push_back(text); });
     EXPECT_FALSE(started.bRunLoop);
     EXPECT_EQ(started.nExitCode, 1);
     ASSERT_EQ(messages.size(), 1u);
