@@ -1,12 +1,14 @@
 #pragma once
 
 #include "RecordingDC.h"
+#include "ScriptedDialogRunner.h"
 #include "ViewHost.h"
 
 #include <vector>
 
 // A view host for tests: a fixed client rectangle; it counts invalidations (and whether they
-// erase), records straight-to-window drawing in its own context and the print requests.
+// erase), records straight-to-window drawing in its own context and the print requests, and
+// runs the view's dialogs on the scripts a test gives (Dialogs().Expect).
 class CRecordingViewHost : public CViewHost {
 public:
     explicit CRecordingViewHost(CRect client = CRect{0, 0, 1000, 700}) : m_client(client) {}
@@ -15,11 +17,13 @@ public:
     void Invalidate(bool bErase) override { m_invalidations.push_back(bErase); }
     void DrawOnWindow(const std::function<void(CDC&)>& draw) override { draw(m_window); }
     void PrintView(CView& /*view*/, bool bPreview) override { m_printRequests.push_back(bPreview); }
+    int RunModalDialog(CDialog& dialog) override { return m_dialogs.RunModalDialog(dialog); }
 
     void SetClientRect(CRect client) { m_client = client; }
     const std::vector<bool>& Invalidations() const { return m_invalidations; }
     const std::vector<bool>& PrintRequests() const { return m_printRequests; }
     CRecordingDC& Window() { return m_window; }
+    CScriptedDialogRunner& Dialogs() { return m_dialogs; }
     void Clear() {
         m_invalidations.clear();
         m_printRequests.clear();
@@ -31,4 +35,5 @@ private:
     std::vector<bool> m_invalidations;
     std::vector<bool> m_printRequests;
     CRecordingDC m_window;
+    CScriptedDialogRunner m_dialogs;
 };

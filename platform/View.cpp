@@ -8,6 +8,10 @@ void CView::Attach(CViewHost* pHost, CMessageSink* pMessages) {
     m_pMessages = pMessages;
 }
 
+CDialogRunner* CView::GetDialogRunner() const {
+    return m_pHost;
+}
+
 CRect CView::GetClientRect() const {
     return m_pHost != nullptr ? m_pHost->GetClientRect() : CRect{};
 }

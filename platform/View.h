@@ -5,6 +5,7 @@
 #include "Types.h"
 
 class CDC;
+class CDialogRunner;
 class CMessageSink;
 class CViewHost;
 
@@ -16,6 +17,9 @@ public:
 
     CMessageSink* GetMessages() const { return m_pMessages; }
     CViewHost* GetHost() const { return m_pHost; }
+    // What runs the view's dialogs: its window; nothing while the view has none. Hand it to
+    // CDialog::DoModal.
+    CDialogRunner* GetDialogRunner() const;
 
     CRect GetClientRect() const;
     void Invalidate(bool bErase = true);

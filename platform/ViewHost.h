@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DialogRunner.h"
 #include "Types.h"
 
 #include <functional>
@@ -8,7 +9,8 @@ class CDC;
 class CView;
 
 // The window a view lives in. The desktop program gives each view one; tests give a recording one.
-class CViewHost {
+// Dialogs the view opens run modally over it (RunModalDialog).
+class CViewHost : public CDialogRunner {
 public:
     virtual ~CViewHost() = default;
 

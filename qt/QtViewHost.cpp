@@ -1,6 +1,7 @@
 #include "QtViewHost.h"
 
 #include "QtDC.h"
+#include "QtDialogHost.h"
 #include "platform/MessageService.h"
 #include "platform/ScrollView.h"
 
@@ -64,6 +65,11 @@ void CQtViewHost::PrintView(CView& view, bool bPreview) {
     if (m_print) {
         m_print(view, bPreview);
     }
+}
+
+int CQtViewHost::RunModalDialog(CDialog& dialog) {
+    CQtDialogHost host(dialog, m_messages, this);
+    return host.Run();
 }
 
 void CQtViewHost::paintEvent(QPaintEvent* /*event*/) {

@@ -27,6 +27,8 @@ public:
     void Invalidate(bool bErase) override;
     void DrawOnWindow(const std::function<void(CDC&)>& draw) override;
     void PrintView(CView& view, bool bPreview) override;
+    // The dialog's form, modal over the frame; messages go through the frame's service.
+    int RunModalDialog(CDialog& dialog) override;
 
     // Called soon after every rendering: a repaint may change the document's stage flags.
     void SetAfterRender(std::function<void()> afterRender) {

@@ -6,6 +6,58 @@
 inline constexpr unsigned IDD_ABOUTBOX = 100;
 inline constexpr unsigned IDR_MAINFRAME = 128;
 
+// The input dialogs of the definition view.
+inline constexpr unsigned IDD_LOAD = 129;
+inline constexpr unsigned IDD_SUPPORT = 130;
+inline constexpr unsigned IDD_PROPERTIES = 131;
+inline constexpr unsigned IDD_GRIDDLG = 132;
+
+// Their controls. IDOK and IDCANCEL are the standard ones (platform/Dialog.h). The radio
+// buttons of one group have consecutive numbers.
+inline constexpr unsigned IDC_EDITBEAMNUMB = 1000;
+inline constexpr unsigned IDC_EDITLENGTH = 1001;
+inline constexpr unsigned IDC_EDITPOINTLOAD = 1002;
+inline constexpr unsigned IDC_EDITPOINT = 1003;
+inline constexpr unsigned IDC_EDITUNIFORMLOAD = 1004;
+inline constexpr unsigned IDC_UPOINT1 = 1005;
+inline constexpr unsigned IDC_UPOINT2 = 1006;
+inline constexpr unsigned IDC_EDITYIELD = 1007;
+inline constexpr unsigned IDC_EDITAREA = 1008;
+inline constexpr unsigned IDC_EDITMODULUS = 1009;
+inline constexpr unsigned IDC_EDITSECMAREA = 1010;
+inline constexpr unsigned IDC_RADIO_SAME = 1011;
+inline constexpr unsigned IDC_RADIO_DIFFER = 1012;
+inline constexpr unsigned IDC_YOUNGS = 1013;
+inline constexpr unsigned IDC_PROPERTY = 1014;
+inline constexpr unsigned IDC_UNLOAD = 1015;
+inline constexpr unsigned IDUPLOAD = 1016;
+inline constexpr unsigned IDC_GlobLOADS = 1017;
+inline constexpr unsigned IDC_GPLoad = 1018;
+inline constexpr unsigned IDC_GPloadMet = 1019;
+inline constexpr unsigned IDC_GULoad = 1020;
+inline constexpr unsigned IDC_GULoadP1 = 1021;
+inline constexpr unsigned IDC_GULoadP2 = 1022;
+
+inline constexpr unsigned IDC_EDITBNum = 1030;
+inline constexpr unsigned IDC_EDITEnd1 = 1031;
+inline constexpr unsigned IDC_EDITEnd2 = 1032;
+inline constexpr unsigned IDC_JOINTNO = 1033;
+inline constexpr unsigned IDC_JOINTLD = 1034;
+inline constexpr unsigned IDC_VJLod = 1035;
+inline constexpr unsigned IDC_HJLod = 1036;
+
+inline constexpr unsigned IDC_PROPNUMB = 1040;
+inline constexpr unsigned IDC_AREA = 1041;
+inline constexpr unsigned IDC_YIELDSTRESS = 1042;
+inline constexpr unsigned IDC_SECTIONMODULUS = 1043;
+inline constexpr unsigned IDC_SECMOMAREA = 1044;
+inline constexpr unsigned IDC_YOUNGSMOD = 1045;
+inline constexpr unsigned IDC_QUERY = 1046;
+
+inline constexpr unsigned IDC_GRIDctrl = 1050;
+inline constexpr unsigned IDC_QueryJts = 1051;
+inline constexpr unsigned IDC_UpdateJts = 1052;
+
 // Standard file, edit, view and application commands.
 inline constexpr unsigned ID_FILE_NEW = 57600;
 inline constexpr unsigned ID_FILE_OPEN = 57601;

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "DialogHost.h"
+#include "DialogTemplate.h"
+#include "RecordingGrid.h"
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+class CDialog;
+
+// A dialog window for tests: the controls of the dialog's template with their texts, enabled
+// and checked states; the messages and questions the dialog raised; and how it ended. A test
+// types and clicks as a user would and reads back what the user would see.
+class CRecordingDialogHost : public CDialogHost {
+public:
+    explicit CRecordingDialogHost(CDialog& dialog);
+    ~CRecordingDialogHost() override;
+    CRecordingDialogHost(const CRecordingDialogHost&) = delete;
+    CRecordingDialogHost& operator=(const CRecordingDialogHost&) = delete;
+
+    // Shows the dialog: attaches it and runs its OnInitDialog.
+    void Open();
+
+    // The user's side. A disabled control takes no typing and no click (false).
+    bool Type(unsigned nID, const std::string& text);
+    bool Click(unsigned nID);
+    // The answers to the next Yes/No questions, in order; unanswered questions get No.
+    void AnswerNext(bool bYes) { m_answers.push_back(bYes); }
+
+    std::string Text(unsigned nID) const;
+    bool IsEnabled(unsigned nID) const;
+    bool IsChecked(unsigned nID) const;
+    int Limit(unsigned nID) const;
+    unsigned Focus() const { return m_nFocus; }
+    // Whether the focused edit's whole text is selected (as after a refused field).
+    bool IsFocusTextSelected() const { return m_bFocusSelected; }
+    const std::vector<std::string>& Messages() const { return m_messages; }
+    const std::vector<std::string>& Questions() const { return m_questions; }
+    bool IsOpen() const { return m_bOpen; }
+    std::optional<int> Result() const { return m_result; }
+    CRecordingGrid& Grid(unsigned nID);
+
+    std::string GetItemText(unsigned nID) const override { return Text(nID); }
+    void SetItemText(unsigned nID, const std::string& text) override;
+    void EnableItem(unsigned nID, bool bEnable) override;
+    bool IsItemEnabled(unsigned nID) const override { return IsEnabled(nID); }
+    void SetCheck(unsigned nID, bool bChecked) override;
+    bool GetCheck(unsigned nID) const override { return IsChecked(nID); }
+    void LimitText(unsigned nID, int nMaxChars) override;
+    void GotoItem(unsigned nID) override;
+    CGridHost* GetGrid(unsigned nID) override;
+    void ShowMessage(const std::string& text) override { m_messages.push_back(text); }
+    bool AskYesNo(const std::string& text) override;
+    void EndModal(int nResult) override;
+
+private:
+    struct Control {
+        CDialogItem item;
+        std::string strText;
+        bool bEnabled = true;
+        bool bChecked = false;
+        int nLimit = 0; // 0: no limit
+    };
+
+    // A control the template does not list is a fault of the dialog: it throws.
+    Control& At(unsigned nID);
+    const Control& At(unsigned nID) const;
+    void CheckRadioInGroup(unsigned nID);
+
+    CDialog& m_dialog;
+    std::vector<unsigned> m_order; // the template's tab order
+    std::map<unsigned, Control> m_controls;
+    std::map<unsigned, CRecordingGrid> m_grids;
+    std::vector<std::string> m_messages;
+    std::vector<std::string> m_questions;
+    std::deque<bool> m_answers;
+    unsigned m_nFocus = 0;
+    bool m_bFocusSelected = false;
+    bool m_bOpen = false;
+    std::optional<int> m_result;
+};

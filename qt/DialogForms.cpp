@@ -1,0 +1,5 @@
+#include "DialogForms.h"
+
+DialogFormBuilder DialogForm(unsigned /*nIDTemplate*/) {
+    return {};
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <functional>
+
+class QDialog;
+
+// Builds a dialog's widgets into the dialog: each control the dialog's code talks to carries
+// its resource name as object name (ResourceName).
+using DialogFormBuilder = std::function<void(QDialog&)>;
+
+// The form of the dialog with this template id; empty when there is none.
+DialogFormBuilder DialogForm(unsigned nIDTemplate);
