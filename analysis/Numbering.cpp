@@ -1,5 +1,6 @@
 #include "Structure.h"
 
+#include "JointIndex.h"
 #include "MemberAxes.h"
 
 #include "model/EndCondition.h"
@@ -166,9 +167,10 @@ void CStructure::NumberDofs(bool& loadsComplete, CMessageSink& messages) {
         beam.GetTransformBlock().SetZero();
         beam.GetDofIndices().fill(-1);
     }
+    const CJointIndex dofIndex(m_vecDofJoints);
     try {
         for (CBeam& beam : m_vecBeams) {
-            FillTransform(beam);
+            FillTransform(beam, dofIndex);
         }
     } catch (const std::exception& e) {
         messages.Show(std::string(e.what()) + kIllegalStructure);
@@ -181,7 +183,8 @@ namespace {
 // The unknowns of the beam end at pos whose condition is given, from the first DOF joint
 // there; an end that has no DOF joint of its own kind there cannot be numbered.
 EndDofs FindEndDofs(const CBeam& beam, int end, const std::vector<CJoint>& dofJoints,
-                    const std::vector<CJoint>& joints, int normalJoints) {
+                    const CJointIndex& dofIndex, const std::vector<CJoint>& joints,
+                    int normalJoints) {
     const CPoint pos = end == 1 ? beam.GetEnd1() : beam.GetEnd2();
     const std::string condition = end == 1 ? beam.GetEnd1Cond() : beam.GetEnd2Cond();
     const bool normal = IsNormal(condition);
@@ -189,10 +192,9 @@ EndDofs FindEndDofs(const CBeam& beam, int end, const std::vector<CJoint>& dofJo
         return {};
     }
     const char letter = normal ? 'N' : 'P';
-    for (const CJoint& joint : dofJoints) {
-        if (joint.GetPos() != pos) {
-            continue;
-        }
+    const std::size_t at = dofIndex.First(pos);
+    if (at != CJointIndex::npos) {
+        const CJoint& joint = dofJoints[at];
         const int n = joint.GetDofOrdinal();
         if (normal && IsNormal(joint.GetSupport()) && n >= 1 && n <= normalJoints) {
             return {3 * n - 3, 3 * n - 2, 3 * n - 1};
@@ -200,7 +202,6 @@ EndDofs FindEndDofs(const CBeam& beam, int end, const std::vector<CJoint>& dofJo
         if (!normal && IsPinned(joint.GetSupport()) && n > normalJoints) {
             return {-1, -1, 2 * normalJoints + n - 1};
         }
-        break;
     }
     const std::string prefix =
         BeamName(beam) + ", end " + std::to_string(end) + ": end condition " + letter;
@@ -244,9 +245,11 @@ void FillEnd(CBeam& beam, unsigned first, const EndDofs& dofs, const MemberAxes&
 
 } // namespace
 
-void CStructure::FillTransform(CBeam& beam) {
-    const EndDofs end1 = FindEndDofs(beam, 1, m_vecDofJoints, m_vecJoints, m_nNormalJoints);
-    const EndDofs end2 = FindEndDofs(beam, 2, m_vecDofJoints, m_vecJoints, m_nNormalJoints);
+void CStructure::FillTransform(CBeam& beam, const CJointIndex& dofIndex) {
+    const EndDofs end1 =
+        FindEndDofs(beam, 1, m_vecDofJoints, dofIndex, m_vecJoints, m_nNormalJoints);
+    const EndDofs end2 =
+        FindEndDofs(beam, 2, m_vecDofJoints, dofIndex, m_vecJoints, m_nNormalJoints);
     const MemberAxes axes = AxesOf(beam);
     FillEnd(beam, 0, end1, axes, m_nDof);
     FillEnd(beam, 3, end2, axes, m_nDof);

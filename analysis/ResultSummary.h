@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BeamSamples.h"
+
 #include <string>
 #include <vector>
 
@@ -14,8 +16,13 @@ struct JointDisplacement {
     double rotation = 0;
 };
 JointDisplacement DisplacementOf(const CStructure& structure, const CJoint& joint);
+// Every joint's displacements, in joint order, in time proportional to the number of joints.
+std::vector<JointDisplacement> JointDisplacements(const CStructure& structure);
 
 // The text lines of the results summary: the title, two lines per beam (moments and shears at
 // end 1, midspan and end 2 from the samples) and one line per joint (displacements in mm,
 // rotation in thousandths of a radian, rounded to 3 decimals).
 std::vector<std::string> ResultSummaryLines(const CStructure& structure);
+// The same lines from the printed values of each beam's samples, in beam order.
+std::vector<std::string> ResultSummaryLines(const CStructure& structure,
+                                            const std::vector<CBeamSamples>& samples);

@@ -1,5 +1,7 @@
 #include "Structure.h"
 
+#include "BeamSamples.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -187,39 +189,67 @@ SamplingInputs ReadSamplingInputs(CBeam& beam) {
                           withGlobal ? beam.Cos() : 0.0};
 }
 
+// The moment samples of a beam in order, as emit(free, line): end 1, every station, end 2.
+template <class Emit> void WalkMoments(CBeam& beam, Emit&& emit) {
+    const auto [length, m1, m2, r1, loaded, withGlobal, gamma] = ReadSamplingInputs(beam);
+    const double sign = FreeMomentSign(beam);
+    emit(0.0, m1);
+    for (double x = kStation; x <= length; x += kStation) {
+        const double line = m1 + ((m2 - m1) / length) * x;
+        emit(loaded ? sign * FreeMoment(beam, gamma, r1, x, withGlobal) : 0.0, line);
+    }
+    emit(0.0, m2);
+}
+
+// The shear samples of a beam in order: end 1 and every station. The shear is minus the slope
+// of the bending moment, for every class of beam.
+template <class Emit> void WalkShears(CBeam& beam, Emit&& emit) {
+    const auto [length, m1, m2, r1, loaded, withGlobal, gamma] = ReadSamplingInputs(beam);
+    const double sign = loaded ? FreeMomentSign(beam) : 0.0;
+    const double v0 = -(sign * r1 + (m2 - m1) / length);
+    emit(v0);
+    for (double x = kStation; x <= length; x += kStation) {
+        emit(loaded ? v0 + sign * LoadsLeftOf(beam, gamma, x, withGlobal) : v0);
+    }
+}
+
 } // namespace
 
 // The lists are refilled in place, so that a repaint reuses the storage of the last one.
 void CStructure::ComputeBendingMoments(CBeam& beam) {
-    const auto [length, m1, m2, r1, loaded, withGlobal, gamma] = ReadSamplingInputs(beam);
-    const double sign = FreeMomentSign(beam);
-
     std::vector<double>& free = beam.GetFreeBM();
     std::vector<double>& line = beam.GetLineBM();
-    free.assign(1, 0.0);
-    line.assign(1, m1);
-    free.reserve(ExpectedSamples(length));
-    line.reserve(ExpectedSamples(length));
-    for (double x = kStation; x <= length; x += kStation) {
-        line.push_back(m1 + ((m2 - m1) / length) * x);
-        free.push_back(loaded ? sign * FreeMoment(beam, gamma, r1, x, withGlobal) : 0.0);
-    }
-    free.push_back(0.0);
-    line.push_back(m2);
+    free.clear();
+    line.clear();
+    free.reserve(ExpectedSamples(beam.GetLength()));
+    line.reserve(ExpectedSamples(beam.GetLength()));
+    WalkMoments(beam, [&free, &line](double f, double l) {
+        free.push_back(f);
+        line.push_back(l);
+    });
 }
 
-// The shear is minus the slope of the bending moment, for every class of beam.
 void CStructure::ComputeShearForces(CBeam& beam) {
-    const auto [length, m1, m2, r1, loaded, withGlobal, gamma] = ReadSamplingInputs(beam);
-    const double sign = loaded ? FreeMomentSign(beam) : 0.0;
-    const double v0 = -(sign * r1 + (m2 - m1) / length);
-
     std::vector<double>& sf = beam.GetSF();
-    sf.assign(1, v0);
-    sf.reserve(ExpectedSamples(length));
-    for (double x = kStation; x <= length; x += kStation) {
-        sf.push_back(loaded ? v0 + sign * LoadsLeftOf(beam, gamma, x, withGlobal) : v0);
+    sf.clear();
+    sf.reserve(ExpectedSamples(beam.GetLength()));
+    WalkShears(beam, [&sf](double v) { sf.push_back(v); });
+}
+
+CBeamSamples CStructure::SummariseSamplesOf(CBeam& beam) {
+    CBeamSamples samples(beam.GetLength());
+    WalkMoments(beam, [&samples](double f, double l) { samples.AddMoment(f + l); });
+    WalkShears(beam, [&samples](double v) { samples.AddShear(v); });
+    return samples;
+}
+
+std::vector<CBeamSamples> CStructure::SummariseSamples() {
+    std::vector<CBeamSamples> samples;
+    samples.reserve(m_vecBeams.size());
+    for (CBeam& beam : m_vecBeams) {
+        samples.push_back(SummariseSamplesOf(beam));
     }
+    return samples;
 }
 
 void CStructure::SampleBendingMoments() {

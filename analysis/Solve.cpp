@@ -1,11 +1,16 @@
 #include "Structure.h"
 
+#include "JointIndex.h"
 #include "SparseSolver.h"
 #include "model/EndCondition.h"
 #include "platform/MessageSink.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -20,6 +25,39 @@ double DofValue(const math::matrix& d, int index) {
         return 0;
     }
     return d(static_cast<unsigned>(index), 0);
+}
+
+// A pinned end's moment is certainly zero only when no other beam end shares its joint and
+// the joint carries no couple; otherwise the shared rotation carries a moment across it.
+class CFreePinnedEnds {
+public:
+    CFreePinnedEnds(const std::vector<CBeam>& beams, const std::vector<CJoint>& dofJoints)
+        : m_dofJoints(dofJoints), m_dofIndex(dofJoints) {
+        for (const CBeam& beam : beams) {
+            ++m_endsAt[PositionKey(beam.GetEnd1())];
+            ++m_endsAt[PositionKey(beam.GetEnd2())];
+        }
+    }
+
+    bool MomentIsFree(CPoint end) const {
+        const auto ends = m_endsAt.find(PositionKey(end));
+        if (ends == m_endsAt.end() || ends->second != 1) {
+            return false;
+        }
+        const std::size_t joint = m_dofIndex.First(end);
+        return joint != CJointIndex::npos && m_dofJoints[joint].GetCouple() == 0;
+    }
+
+private:
+    const std::vector<CJoint>& m_dofJoints;
+    CJointIndex m_dofIndex;
+    std::unordered_map<std::uint64_t, int> m_endsAt;
+};
+
+bool HasPinnedEnd(const std::vector<CBeam>& beams) {
+    return std::any_of(beams.begin(), beams.end(), [](const CBeam& beam) {
+        return IsPinned(beam.GetEnd1Cond()) || IsPinned(beam.GetEnd2Cond());
+    });
 }
 
 } // namespace
@@ -78,25 +116,11 @@ void CStructure::SolveDisplacements() {
     }
 }
 
-// A pinned end's moment is certainly zero only when no other beam end shares its joint and
-// the joint carries no couple; otherwise the shared rotation carries a moment across it.
-bool CStructure::EndMomentIsFree(CPoint end) const {
-    int ends = 0;
-    for (const CBeam& beam : m_vecBeams) {
-        ends += (beam.GetEnd1() == end ? 1 : 0) + (beam.GetEnd2() == end ? 1 : 0);
-    }
-    if (ends != 1) {
-        return false;
-    }
-    for (const CJoint& joint : m_vecDofJoints) {
-        if (joint.GetPos() == end) {
-            return joint.GetCouple() == 0;
-        }
-    }
-    return false;
-}
-
 void CStructure::ComputeEndForces() {
+    std::optional<CFreePinnedEnds> pinned;
+    if (HasPinnedEnd(m_vecBeams)) {
+        pinned.emplace(m_vecBeams, m_vecDofJoints);
+    }
     for (CBeam& beam : m_vecBeams) {
         const math::matrix& block = beam.GetTransformBlock();
         const std::array<int, 6>& dofs = beam.GetDofIndices();
@@ -119,10 +143,10 @@ void CStructure::ComputeEndForces() {
         }
         // From the anticlockwise end moment to the sagging-positive bending moment.
         forces(2, 0) = -forces(2, 0);
-        if (IsPinned(beam.GetEnd1Cond()) && EndMomentIsFree(beam.GetEnd1())) {
+        if (IsPinned(beam.GetEnd1Cond()) && pinned->MomentIsFree(beam.GetEnd1())) {
             forces(2, 0) = 0;
         }
-        if (IsPinned(beam.GetEnd2Cond()) && EndMomentIsFree(beam.GetEnd2())) {
+        if (IsPinned(beam.GetEnd2Cond()) && pinned->MomentIsFree(beam.GetEnd2())) {
             forces(5, 0) = 0;
         }
     }

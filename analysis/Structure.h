@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BeamSamples.h"
 #include "math/Matrix.h"
 #include "model/Beam.h"
 #include "model/BeamProperties.h"
@@ -11,6 +12,7 @@
 
 class CArchive;
 class CDC;
+class CJointIndex;
 class CMessageSink;
 class CSparseSolver;
 
@@ -70,6 +72,10 @@ public:
     // factor that brings the largest ordinate of the diagram between 5.5 and 9.
     static void ComputeBendingMoments(CBeam& beam);
     static void ComputeShearForces(CBeam& beam);
+    // The printed values of one beam's samples, computed station by station without keeping the
+    // lists: the same numbers as the lists would give, in a fraction of the memory.
+    static CBeamSamples SummariseSamplesOf(CBeam& beam);
+    std::vector<CBeamSamples> SummariseSamples();
     void SampleBendingMoments();
     void SampleShearForces();
     double BendingMomentScale() const;
@@ -97,12 +103,11 @@ private:
     bool CheckBeams(CMessageSink& messages) const;
     void DeriveSupports();
     void NumberJoints();
-    void FillTransform(CBeam& beam);
+    void FillTransform(CBeam& beam, const CJointIndex& dofIndex);
     void BuildJointLoads();
     void BuildLoadVector();
     void SolveDisplacements();
     void ComputeEndForces();
-    bool EndMomentIsFree(CPoint end) const;
 
     int m_nDof = 0;
     math::matrix m_matLoads{6, 6};

@@ -3,6 +3,7 @@
 #include "model/Archive.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -25,16 +26,18 @@ template <class Record>
 void LoadRecords(CArchive& ar, std::vector<Record>& list, std::size_t recordBytes,
                  const char* what) {
     const int count = ar.ReadCount(recordBytes, what);
+    list.reserve(list.size() + static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         Record record;
         record.Serialize(ar);
-        list.push_back(record);
+        list.push_back(std::move(record));
     }
 }
 
 // A beam's load sets make its record variable in length, so a damaged one is named.
 void LoadBeams(CArchive& ar, std::vector<CBeam>& beams) {
     const int count = ar.ReadCount(kBeamBytes, "beams");
+    beams.reserve(beams.size() + static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         CBeam beam;
         try {
@@ -43,7 +46,7 @@ void LoadBeams(CArchive& ar, std::vector<CBeam>& beams) {
             throw CArchiveException("in the record of beam " + std::to_string(i + 1) + ", " +
                                     e.what());
         }
-        beams.push_back(beam);
+        beams.push_back(std::move(beam));
     }
 }
 
@@ -64,6 +67,7 @@ void CStructure::Serialize(CArchive& ar) {
     LoadRecords(ar, m_vecJoints, kJointBytes, "joints");
     LoadRecords(ar, m_vecProperties, kPropertyBytes, "property groups");
     const int count = ar.ReadCount(kPointBytes, "points");
+    m_vecPoints.reserve(m_vecPoints.size() + static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         CPoint point;
         ar >> point;

@@ -7,7 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -20,13 +22,6 @@ ordered_json Number(double v) {
         return nullptr;
     }
     return v == 0 ? 0.0 : v;
-}
-
-ordered_json Extreme(const std::vector<double>& sorted, bool last) {
-    if (sorted.empty()) {
-        return nullptr;
-    }
-    return Number(last ? sorted.back() : sorted.front());
 }
 
 const char* SupportLetter(const CJoint& joint) {
@@ -45,14 +40,13 @@ ordered_json DofList(const CStructure& structure) {
     return list;
 }
 
-ordered_json JointObject(const CStructure& structure, const CJoint& joint) {
-    const JointDisplacement d = DisplacementOf(structure, joint);
+ordered_json JointObject(const CJoint& joint, const JointDisplacement& d) {
     return {{"joint", joint.GetJoint()},       {"x", joint.GetPos().x}, {"y", joint.GetPos().y},
             {"support", SupportLetter(joint)}, {"dx", Number(d.x)},     {"dy", Number(d.y)},
             {"rotation", Number(d.rotation)}};
 }
 
-ordered_json BeamObject(const CBeam& beam) {
+ordered_json BeamObject(const CBeam& beam, const CBeamSamples& samples) {
     ordered_json forces = ordered_json::array();
     for (unsigned r = 0; r < 6; ++r) {
         forces.push_back(Number(beam.GetEndForces()(r, 0)));
@@ -60,10 +54,10 @@ ordered_json BeamObject(const CBeam& beam) {
     return {{"beam", beam.GetBeam()},
             {"length", Number(beam.GetLength())},
             {"end_forces", forces},
-            {"moment_min", Extreme(beam.GetBMSorted(), false)},
-            {"moment_max", Extreme(beam.GetBMSorted(), true)},
-            {"shear_min", Extreme(beam.GetSFSorted(), false)},
-            {"shear_max", Extreme(beam.GetSFSorted(), true)}};
+            {"moment_min", Number(samples.Moments().Least())},
+            {"moment_max", Number(samples.Moments().Greatest())},
+            {"shear_min", Number(samples.Shears().Least())},
+            {"shear_max", Number(samples.Shears().Greatest())}};
 }
 
 ordered_json ReactionObject(const SupportReaction& r) {
@@ -71,46 +65,54 @@ ordered_json ReactionObject(const SupportReaction& r) {
         {"joint", r.joint}, {"x", Number(r.x)}, {"y", Number(r.y)}, {"moment", Number(r.moment)}};
 }
 
-// One member of the top level per line and one joint, beam or reaction per line, so that the
-// output stays readable in a terminal and easy to compare line by line.
-std::string Layout(const ordered_json& result) {
-    std::string text = "{";
-    const char* separator = "";
-    for (const auto& [key, value] : result.items()) {
-        text += separator + ordered_json(key).dump() + ": ";
-        separator = ",\n ";
-        if (!value.is_array() || value.empty() || !value.front().is_object()) {
-            text += value.dump();
-            continue;
-        }
-        const char* itemSeparator = "[\n  ";
-        for (const ordered_json& item : value) {
-            text += itemSeparator + item.dump();
-            itemSeparator = ",\n  ";
-        }
-        text += "]";
+// Writes the object one member of the top level per line and one joint, beam or reaction per
+// line, each as it is made: readable in a terminal, easy to compare line by line, and light on
+// memory for a frame of many thousand beams.
+class CJsonWriter {
+public:
+    explicit CJsonWriter(std::ostream& out) : m_out(out) {}
+
+    void Member(const char* key, const ordered_json& value) {
+        Key(key);
+        m_out << value.dump();
     }
-    return text + "}\n";
-}
+    template <class Make> void List(const char* key, std::size_t count, Make make) {
+        Key(key);
+        const char* separator = "[\n  ";
+        for (std::size_t i = 0; i < count; ++i) {
+            m_out << separator << make(i).dump();
+            separator = ",\n  ";
+        }
+        m_out << (count == 0 ? "[]" : "]");
+    }
+    void End() { m_out << "}\n"; }
+
+private:
+    void Key(const char* key) {
+        m_out << m_separator << ordered_json(key).dump() << ": ";
+        m_separator = ",\n ";
+    }
+
+    std::ostream& m_out;
+    const char* m_separator = "{";
+};
 
 } // namespace
 
-std::string JsonResult(const CStructure& structure) {
-    ordered_json result;
-    result["dof"] = DofList(structure);
-    ordered_json& joints = result["joints"] = ordered_json::array();
-    for (const CJoint& joint : structure.GetJoints()) {
-        joints.push_back(JointObject(structure, joint));
-    }
-    ordered_json& beams = result["beams"] = ordered_json::array();
-    for (const CBeam& beam : structure.GetBeams()) {
-        beams.push_back(BeamObject(beam));
-    }
+void WriteJsonResult(std::ostream& out, const CStructure& structure,
+                     const std::vector<CBeamSamples>& samples) {
+    CJsonWriter json(out);
+    json.Member("dof", DofList(structure));
+    const std::vector<CJoint>& joints = structure.GetJoints();
+    const std::vector<JointDisplacement> displacements = JointDisplacements(structure);
+    json.List("joints", joints.size(),
+              [&](std::size_t i) { return JointObject(joints[i], displacements[i]); });
+    const std::vector<CBeam>& beams = structure.GetBeams();
+    json.List("beams", std::min(beams.size(), samples.size()),
+              [&](std::size_t i) { return BeamObject(beams[i], samples[i]); });
     const std::vector<SupportReaction> reactions = SupportReactions(structure);
-    ordered_json& supports = result["reactions"] = ordered_json::array();
-    for (const SupportReaction& r : reactions) {
-        supports.push_back(ReactionObject(r));
-    }
-    result["equilibrium_residual"] = Number(EquilibriumResidual(structure, reactions));
-    return Layout(result);
+    json.List("reactions", reactions.size(),
+              [&](std::size_t i) { return ReactionObject(reactions[i]); });
+    json.Member("equilibrium_residual", Number(EquilibriumResidual(structure, reactions)));
+    json.End();
 }

@@ -1,10 +1,15 @@
 #pragma once
 
-#include <string>
+#include "analysis/BeamSamples.h"
+
+#include <iosfwd>
+#include <vector>
 
 class CStructure;
 
-// The solved problem as one JSON object: the displacement vector in its numbering, every
+// Writes the solved problem as one JSON object: the displacement vector in its numbering, every
 // joint with its position, support and displacements, every beam with its end forces and the
-// extremes of its moment and shear samples.
-std::string JsonResult(const CStructure& structure);
+// extremes of its samples (from `samples`, in beam order), every support's reaction and the
+// equilibrium residual.
+void WriteJsonResult(std::ostream& out, const CStructure& structure,
+                     const std::vector<CBeamSamples>& samples);

@@ -118,13 +118,15 @@ int Run(const Options& options) {
         return kNotSolved;
     }
     CStderrSink messages;
-    if (!AnalyseProblem(doc, messages)) {
+    if (SolveProblem(doc, messages) != AnalysisOutcome::Solved) {
         return kNotSolved;
     }
+    // Only what is printed of the samples is kept, beam by beam.
+    const std::vector<CBeamSamples> samples = doc.m_structure.SummariseSamples();
     if (options.json) {
-        std::cout << JsonResult(doc.m_structure);
+        WriteJsonResult(std::cout, doc.m_structure, samples);
     } else {
-        for (const std::string& line : ResultSummaryLines(doc.m_structure)) {
+        for (const std::string& line : ResultSummaryLines(doc.m_structure, samples)) {
             std::cout << line << '\n';
         }
     }
@@ -134,6 +136,7 @@ int Run(const Options& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false); // the summary of a big frame is many lines
     const Options options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (options.help) {
         std::cout << kHelp;

@@ -3,22 +3,28 @@
 #include "TrabexDoc.h"
 
 AnalysisOutcome SolveProblem(CTrabexDoc& doc, CMessageSink& messages,
-                             const std::function<void()>& beforeNumbering) {
+                             const std::function<void(AnalysisStage)>& stageDone) {
+    const auto done = [&stageDone](AnalysisStage stage) {
+        if (stageDone) {
+            stageDone(stage);
+        }
+    };
     CStructure& structure = doc.m_structure;
     structure.AssignProperties();
     if (doc.m_bLoadsComplete) {
         structure.ComputeElementStiffness();
     }
-    if (beforeNumbering) {
-        beforeNumbering();
-    }
+    done(AnalysisStage::ElementStiffness);
     structure.NumberDofs(doc.m_bLoadsComplete, messages);
     doc.m_bSolved = true;
+    done(AnalysisStage::Numbering);
     if (!doc.m_bLoadsComplete) {
         return AnalysisOutcome::NotRun;
     }
     structure.AssembleStiffness(doc.m_bSolved);
+    done(AnalysisStage::Assembly);
     structure.Solve(doc.m_bLoadsComplete, messages);
+    done(AnalysisStage::Solution);
     return doc.m_bLoadsComplete ? AnalysisOutcome::Solved : AnalysisOutcome::Failed;
 }
 

@@ -12,13 +12,20 @@ enum class AnalysisOutcome {
     Solved,
 };
 
-// The stages of one analysis, in the order a solution-view repaint runs them: section values,
-// element stiffness, numbering, then assembly with the member loads, and the solution with the
-// end forces. `beforeNumbering` runs between the element stiffness and the numbering, where the
-// view confirms its start. Sets m_bSolved as the view does; a failure is reported through
-// messages and clears m_bLoadsComplete.
+// The stages of one analysis, in their order.
+enum class AnalysisStage {
+    ElementStiffness, // the section values and every beam's stiffness in member axes
+    Numbering,        // the supports and the numbering of the unknowns
+    Assembly,         // the global stiffness and the member loads
+    Solution,         // the displacements and the end forces
+};
+
+// Runs the stages in the order a solution-view repaint runs them, calling `stageDone` after each
+// stage that ran (the view confirms its start after the element stiffness; the benchmarks time
+// the stages). Sets m_bSolved as the view does; a failure is reported through messages and
+// clears m_bLoadsComplete.
 AnalysisOutcome SolveProblem(CTrabexDoc& doc, CMessageSink& messages,
-                             const std::function<void()>& beforeNumbering = {});
+                             const std::function<void(AnalysisStage)>& stageDone = {});
 
 // SolveProblem, then both distributions sampled for every beam, as after the user has viewed
 // both diagrams. True when the problem was solved.

@@ -5,6 +5,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -17,16 +20,24 @@ std::string Shortest(double value) {
     return std::string(text, result.ptr);
 }
 
-std::string NotFinite(const std::string& what, const std::string& owner) {
-    return "the " + what + " of " + owner + " is not a finite number.";
+// The name of what is being checked ("beam 3", "load set 2 of beam 3"), made only when a
+// fault has to be told: a large problem is checked without building a text per record.
+using Name = std::function<std::string()>;
+
+std::string NotFinite(const std::string& what, const Name& owner) {
+    return "the " + what + " of " + owner() + " is not a finite number.";
 }
 
-std::string CheckPoint(CPoint point, const std::string& what) {
-    if (std::abs(static_cast<long long>(point.x)) <= kMaxCoordinate &&
-        std::abs(static_cast<long long>(point.y)) <= kMaxCoordinate) {
+bool InRange(CPoint point) {
+    return std::abs(static_cast<long long>(point.x)) <= kMaxCoordinate &&
+           std::abs(static_cast<long long>(point.y)) <= kMaxCoordinate;
+}
+
+std::string CheckPoint(CPoint point, const Name& what) {
+    if (InRange(point)) {
         return {};
     }
-    return what + " lies at (" + std::to_string(point.x) + ", " + std::to_string(point.y) +
+    return what() + " lies at (" + std::to_string(point.x) + ", " + std::to_string(point.y) +
            "); pixel coordinates must lie between -1000000 and 1000000.";
 }
 
@@ -35,8 +46,7 @@ struct NamedValue {
     double value;
 };
 
-template <std::size_t N>
-std::string CheckFinite(const NamedValue (&values)[N], const std::string& owner) {
+template <std::size_t N> std::string CheckFinite(const NamedValue (&values)[N], const Name& owner) {
     for (const NamedValue& v : values) {
         if (!std::isfinite(v.value)) {
             return NotFinite(v.name, owner);
@@ -45,7 +55,7 @@ std::string CheckFinite(const NamedValue (&values)[N], const std::string& owner)
     return {};
 }
 
-std::string CheckLoadSet(const CPureLoads& set, const std::string& owner) {
+std::string CheckLoadSet(const CPureLoads& set, const Name& owner) {
     const NamedValue values[] = {
         {"point load", set.m_dPointLoad},
         {"point load position", set.m_dPointPos},
@@ -61,35 +71,36 @@ std::string CheckLoadSet(const CPureLoads& set, const std::string& owner) {
     return CheckFinite(values, owner);
 }
 
-std::string CheckBeam(CBeam& beam, const std::string& owner) {
+std::string CheckBeam(CBeam& beam, const Name& owner) {
     const NamedValue projections[] = {{"horizontal projection", beam.GetDx()},
                                       {"vertical projection", beam.GetDy()}};
     std::string fault = CheckFinite(projections, owner);
     const double length = beam.GetLength();
     // Written so that a NaN fails too.
     if (fault.empty() && !(length >= 0.0 && length <= kMaxLength)) {
-        fault = owner + " has a length of " + Shortest(length) +
+        fault = owner() + " has a length of " + Shortest(length) +
                 " m; lengths must lie between 0 and 1000 m.";
     }
-    const std::pair<CPoint, std::string> points[] = {
-        {beam.GetEnd1(), "end 1 of " + owner},
-        {beam.GetEnd2(), "end 2 of " + owner},
-        {beam.GetDraw1(), "the drawing point of end 1 of " + owner},
-        {beam.GetDraw2(), "the drawing point of end 2 of " + owner},
+    const std::pair<CPoint, const char*> points[] = {
+        {beam.GetEnd1(), "end 1 of "},
+        {beam.GetEnd2(), "end 2 of "},
+        {beam.GetDraw1(), "the drawing point of end 1 of "},
+        {beam.GetDraw2(), "the drawing point of end 2 of "},
     };
     for (const auto& [point, what] : points) {
         if (fault.empty()) {
-            fault = CheckPoint(point, what);
+            fault = CheckPoint(point, [&] { return what + owner(); });
         }
     }
     const std::vector<CPureLoads>& sets = beam.GetLoads();
     for (std::size_t i = 0; i < sets.size() && fault.empty(); ++i) {
-        fault = CheckLoadSet(sets[i], "load set " + std::to_string(i + 1) + " of " + owner);
+        fault = CheckLoadSet(
+            sets[i], [&] { return "load set " + std::to_string(i + 1) + " of " + owner(); });
     }
     return fault;
 }
 
-std::string CheckJoint(const CJoint& joint, const std::string& owner) {
+std::string CheckJoint(const CJoint& joint, const Name& owner) {
     const NamedValue values[] = {{"horizontal load", joint.GetHorizLoad()},
                                  {"vertical load", joint.GetVertLoad()},
                                  {"couple", joint.GetCouple()}};
@@ -97,7 +108,7 @@ std::string CheckJoint(const CJoint& joint, const std::string& owner) {
     return fault.empty() ? CheckPoint(joint.GetPos(), owner) : fault;
 }
 
-std::string CheckGroup(const CBeamProperties& group, const std::string& owner) {
+std::string CheckGroup(const CBeamProperties& group, const Name& owner) {
     const NamedValue values[] = {{"area", group.GetArea()},
                                  {"plastic modulus", group.GetPlasticModulus()},
                                  {"yield stress", group.GetYieldStress()},
@@ -109,7 +120,7 @@ std::string CheckGroup(const CBeamProperties& group, const std::string& owner) {
 template <class Record, class Check>
 std::string CheckList(std::vector<Record>& list, const char* kind, Check check) {
     for (std::size_t i = 0; i < list.size(); ++i) {
-        std::string fault = check(list[i], kind + std::to_string(i + 1));
+        std::string fault = check(list[i], [kind, i] { return kind + std::to_string(i + 1); });
         if (!fault.empty()) {
             return fault;
         }
@@ -131,5 +142,5 @@ std::string FindProblemFault(CTrabexDoc& doc) {
     if (fault.empty()) {
         fault = CheckList(structure.GetPoints(), "point ", CheckPoint);
     }
-    return fault.empty() ? CheckPoint(doc.m_ptOrigin, "the drawing origin") : fault;
+    return fault.empty() ? CheckPoint(doc.m_ptOrigin, [] { return "the drawing origin"; }) : fault;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -96,7 +97,7 @@ public:
             const unsigned keepRows = std::min(rows, oldRows);
             const unsigned keepCols = std::min(cols, oldCols);
             for (unsigned i = 0; i < keepRows; ++i) {
-                std::copy_n(m_rep->row[i].get(), keepCols, fresh->row[i].get());
+                std::copy_n(m_rep->row[i], keepCols, fresh->row[i]);
             }
             m_rep = std::move(fresh);
         } else {
@@ -106,14 +107,14 @@ public:
         }
         for (unsigned i = 0; i < rows; ++i) {
             const unsigned from = i >= oldRows ? 0 : std::min(oldCols, cols);
-            std::fill(m_rep->row[i].get() + from, m_rep->row[i].get() + cols, T(0));
+            std::fill(m_rep->row[i] + from, m_rep->row[i] + cols, T(0));
         }
     }
 
     void SetZero() {
         Detach();
         for (unsigned i = 0; i < Rows(); ++i) {
-            std::fill_n(m_rep->row[i].get(), Cols(), T(0));
+            std::fill_n(m_rep->row[i], Cols(), T(0));
         }
     }
 
@@ -123,7 +124,7 @@ public:
         m_rep->rows = n;
         m_rep->cols = n;
         for (unsigned i = 0; i < n; ++i) {
-            std::fill_n(m_rep->row[i].get(), n, T(0));
+            std::fill_n(m_rep->row[i], n, T(0));
             m_rep->row[i][i] = T(1);
         }
     }
@@ -171,10 +172,10 @@ public:
         for (unsigned first = 0; first < Rows(); first += band) {
             const unsigned last = std::min(Rows(), first + band);
             for (unsigned k = 0; k < inner; ++k) {
-                const T* right = m.m_rep->row[k].get();
+                const T* right = m.m_rep->row[k];
                 for (unsigned i = first; i < last; ++i) {
                     const T factor = m_rep->row[i][k];
-                    T* out = result->row[i].get();
+                    T* out = result->row[i];
                     for (unsigned j = 0; j < width; ++j) {
                         out[j] += factor * right[j];
                     }
@@ -229,8 +230,8 @@ public:
                 std::swap(w[p], w[k]);
                 std::swap(r[p], r[k]);
             }
-            T* pivotRow = w[k].get();
-            T* pivotResult = r[k].get();
+            T* pivotRow = w[k];
+            T* pivotResult = r[k];
             const T pivot = pivotRow[k];
             for (unsigned j = 0; j < n; ++j) {
                 pivotRow[j] /= pivot;
@@ -240,8 +241,8 @@ public:
                 if (i == k) {
                     continue;
                 }
-                T* row = w[i].get();
-                T* result = r[i].get();
+                T* row = w[i];
+                T* result = r[i];
                 const T f = row[k];
                 for (unsigned j = 0; j < n; ++j) {
                     row[j] -= f * pivotRow[j];
@@ -253,20 +254,43 @@ public:
     }
 
 private:
+    // The elements lie in one block, zeroed so that nothing ever reads garbage; row[i] points
+    // at row i's place in it, which the inversion's row exchanges permute. A matrix the size
+    // of a beam's (up to 6 x 6) keeps both inside the representation: one allocation each.
     struct Rep {
-        Rep(unsigned r, unsigned c) : row(r), rows(r), cols(c), allocRows(r), allocCols(c) {
-            for (auto& line : row) {
-                line = std::make_unique<T[]>(c); // zeroed: nothing ever reads garbage
+        static constexpr unsigned kInlineRows = 6;
+        static constexpr std::size_t kInlineElements = 36;
+
+        Rep(unsigned r, unsigned c) : rows(r), cols(c), allocRows(r), allocCols(c) {
+            const std::size_t n = std::size_t{r} * c;
+            T* data = inlineData;
+            if (n > kInlineElements) {
+                heapData = std::make_unique<T[]>(n);
+                data = heapData.get();
+            }
+            row = inlineRows;
+            if (r > kInlineRows) {
+                heapRows = std::make_unique<T*[]>(r);
+                row = heapRows.get();
+            }
+            for (unsigned i = 0; i < r; ++i) {
+                row[i] = data + std::size_t{i} * c;
             }
         }
         Rep(const Rep& other) : Rep(other.allocRows, other.allocCols) {
             rows = other.rows;
             cols = other.cols;
             for (unsigned i = 0; i < allocRows; ++i) {
-                std::copy_n(other.row[i].get(), allocCols, row[i].get());
+                std::copy_n(other.row[i], allocCols, row[i]);
             }
         }
-        std::vector<std::unique_ptr<T[]>> row;
+        Rep& operator=(const Rep&) = delete;
+
+        T inlineData[kInlineElements] = {};
+        T* inlineRows[kInlineRows] = {};
+        std::unique_ptr<T[]> heapData;
+        std::unique_ptr<T*[]> heapRows;
+        T** row = nullptr;
         unsigned rows;
         unsigned cols;
         unsigned allocRows;

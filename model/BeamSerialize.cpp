@@ -44,6 +44,7 @@ void CBeam::Serialize(CArchive& ar) {
     ApplyConditionCode(code1, m_strEnd1);
     ApplyConditionCode(code2, m_strEnd2);
     const int count = ar.ReadCount(kLoadSetBytes, "load sets");
+    m_loads.reserve(m_loads.size() + static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         CPureLoads set;
         set.Serialize(ar);

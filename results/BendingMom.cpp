@@ -72,7 +72,11 @@ void CBendingMom::OnDraw(CDC& dc) {
 // numbering; the diagram of the failing repaint is still drawn from what the beams hold.
 void CBendingMom::DrawSolution(CDC& dc) {
     const AnalysisOutcome outcome =
-        SolveProblem(*GetDocument(), Messages(), [&dc] { dc.TextOut(500, 500, "Good work!!"); });
+        SolveProblem(*GetDocument(), Messages(), [&dc](AnalysisStage stage) {
+            if (stage == AnalysisStage::ElementStiffness) {
+                dc.TextOut(500, 500, "Good work!!");
+            }
+        });
     if (outcome == AnalysisOutcome::NotRun) {
         return;
     }

@@ -1,8 +1,14 @@
 #include "analysis/ResultSummary.h"
 #include "analysis/Structure.h"
+#include "document/AnalyseProblem.h"
+#include "document/FrameBuilder.h"
+#include "document/TrabexDoc.h"
+#include "platform/MessageSink.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -99,6 +105,97 @@ TEST(JointSummary, PrintsZerosWithoutADofJoint) {
               "Joint number {1}, disp. X= {0.000} mm, disp. Y= {0.000} mm, rotation= {0.000} rads");
     EXPECT_EQ(lines[2],
               "Joint number {2}, disp. X= {0.000} mm, disp. Y= {0.000} mm, rotation= {0.000} rads");
+}
+
+// trabex-solve prints from samples it does not keep: every printed number must be the one the
+// kept lists give, on beams of every class, with loads of every kind, and on a beam too short
+// for a station.
+TEST(BeamSamples, ComputedStationByStationEqualTheKeptLists) {
+    using B = CFrameBuilder;
+    CFrameBuilder frame;
+    frame.Group(1, 200, 10, 1000);
+    frame.Load(frame.Beam({100, 400}, {100, 355}, "F", "N"), B::PointLoad(3, 1.5));
+    const int rafter = frame.Beam({100, 355}, {163, 331}, "N", "N");
+    frame.Load(rafter, B::GlobalUniformLoad(5, 0.5, 6.7)).Load(rafter, B::GlobalPointLoad(4, 2));
+    const int beam = frame.Beam({163, 331}, {227, 331}, "N", "N");
+    frame.Load(beam, B::UniformLoad(10, 1, 5.55)).Load(beam, B::PointLoad(-7, 6.4));
+    frame.Beam({227, 331}, {227, 400}, "N", "F");
+    CTrabexDoc doc;
+    frame.BuildInto(doc);
+    CRecordingMessageSink messages;
+    ASSERT_TRUE(AnalyseProblem(doc, messages));
+    CStructure& structure = doc.m_structure;
+    // A beam shorter than one station: only its end samples.
+    structure.GetBeams()[3].SetLength(0.004);
+    structure.SampleBendingMoments();
+    structure.SampleShearForces();
+
+    const std::vector<CBeamSamples> streamed = structure.SummariseSamples();
+    ASSERT_EQ(streamed.size(), 4u);
+    for (std::size_t i = 0; i < streamed.size(); ++i) {
+        SCOPED_TRACE("beam " + std::to_string(i + 1));
+        const CBeam& b = structure.GetBeams()[i];
+        const CBeamSamples kept = CBeamSamples::Of(b);
+        using P = CSampleSeries;
+        for (const P::Place place : {P::End1, P::Midspan, P::End2}) {
+            EXPECT_EQ(streamed[i].Moments().At(place), kept.Moments().At(place));
+            EXPECT_EQ(streamed[i].Shears().At(place), kept.Shears().At(place));
+        }
+        EXPECT_EQ(streamed[i].Moments().Least(), b.GetBMSorted().front());
+        EXPECT_EQ(streamed[i].Moments().Greatest(), b.GetBMSorted().back());
+        EXPECT_EQ(streamed[i].Shears().Least(), b.GetSFSorted().front());
+        EXPECT_EQ(streamed[i].Shears().Greatest(), b.GetSFSorted().back());
+    }
+    EXPECT_EQ(ResultSummaryLines(structure, streamed), ResultSummaryLines(structure));
+}
+
+// The extremes read as the ends of the sorted list would: a sample that is not a number sorts
+// last, and an empty list has none.
+TEST(BeamSamples, ExtremesFollowTheSortedList) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    CSampleSeries series(1.0);
+    EXPECT_TRUE(std::isnan(series.Least()));
+    EXPECT_TRUE(std::isnan(series.Greatest()));
+    EXPECT_EQ(series.At(CSampleSeries::Midspan), 0);
+    for (const double v : {2.0, nan, -3.0, 5.0}) {
+        series.Add(v);
+    }
+    EXPECT_EQ(series.Least(), -3.0);
+    EXPECT_TRUE(std::isnan(series.Greatest()));
+}
+
+// Each joint's displacements found through the index are those of its last copy with unknowns.
+TEST(JointSummary, EveryJointAtOnceMatchesOneAtATime) {
+    CStructure structure;
+    structure.GetJoints().emplace_back(1, CPoint{0, 0}, "N");
+    structure.GetJoints().emplace_back(2, CPoint{40, 0}, "P");
+    structure.GetJoints().emplace_back(3, CPoint{80, 0}, "F");
+    CJoint first(1, CPoint{0, 0}, "N");
+    first.SetDofOrdinal(1);
+    CJoint second(1, CPoint{0, 0}, "N");
+    second.SetDofOrdinal(2); // a second copy at the same place: the later one is read
+    CJoint pinned(2, CPoint{40, 0}, "P");
+    pinned.SetDofOrdinal(3);
+    structure.GetDofJoints() = {first, second, pinned};
+    structure.GetDisplacements().SetSize(7, 1);
+    for (unsigned i = 0; i < 7; ++i) {
+        structure.GetDisplacements()(i, 0) = 0.5 + i;
+    }
+    const std::vector<JointDisplacement> all = JointDisplacements(structure);
+    ASSERT_EQ(all.size(), 3u);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const JointDisplacement one = DisplacementOf(structure, structure.GetJoints()[i]);
+        EXPECT_EQ(all[i].x, one.x);
+        EXPECT_EQ(all[i].y, one.y);
+        EXPECT_EQ(all[i].rotation, one.rotation);
+    }
+    // rows 3, 4, 5 of the second copy; the pinned rotation is row 2 x 0 + 3 - 1 = 2 with no
+    // normal joints counted (the count is 0 here).
+    EXPECT_EQ(all[0].x, 3.5);
+    EXPECT_EQ(all[0].rotation, 5.5);
+    EXPECT_EQ(all[1].x, 0);
+    EXPECT_EQ(all[1].rotation, 2.5);
+    EXPECT_EQ(all[2].rotation, 0);
 }
 
 } // namespace

@@ -1,0 +1,76 @@
+#include "BeamSamples.h"
+
+#include "model/Beam.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// A position that is not a finite number reads the last sample.
+double IndexOf(double hundredths) {
+    return std::isfinite(hundredths) ? std::trunc(hundredths)
+                                     : std::numeric_limits<double>::infinity();
+}
+
+} // namespace
+
+CSampleSeries::CSampleSeries(double length)
+    : m_index{0, IndexOf((length / 2) * 100), IndexOf(length * 100)}, m_least(kNaN),
+      m_greatest(kNaN) {}
+
+void CSampleSeries::Add(double value) {
+    const double index = static_cast<double>(m_count);
+    for (int place = End1; place <= End2; ++place) {
+        if (m_index[place] == index) {
+            m_at[place] = value;
+        }
+    }
+    if (m_count == 0) {
+        m_first = value;
+    }
+    m_last = value;
+    ++m_count;
+    if (std::isnan(value)) {
+        m_bNaN = true;
+        return;
+    }
+    if (std::isnan(m_least) || value < m_least) {
+        m_least = value;
+    }
+    if (std::isnan(m_greatest) || value > m_greatest) {
+        m_greatest = value;
+    }
+}
+
+double CSampleSeries::At(Place place) const {
+    if (m_count == 0) {
+        return 0;
+    }
+    const double last = static_cast<double>(m_count - 1);
+    if (m_index[place] <= 0) {
+        return m_first;
+    }
+    return m_index[place] >= last ? m_last : m_at[place];
+}
+
+double CSampleSeries::Least() const {
+    return m_least;
+}
+
+double CSampleSeries::Greatest() const {
+    return m_bNaN ? kNaN : m_greatest;
+}
+
+CBeamSamples CBeamSamples::Of(const CBeam& beam) {
+    CBeamSamples samples(beam.GetLength());
+    for (const double v : beam.GetBM()) {
+        samples.AddMoment(v);
+    }
+    for (const double v : beam.GetSF()) {
+        samples.AddShear(v);
+    }
+    return samples;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+class CBeam;
+
+// What is printed of one list of samples: the samples at end 1, midspan and end 2 (index
+// trunc(100 x position), held to the list) and the least and greatest sample. It is fed the
+// samples in order and keeps none of them.
+class CSampleSeries {
+public:
+    enum Place { End1, Midspan, End2 };
+
+    explicit CSampleSeries(double length);
+
+    void Add(double value);
+
+    // 0 for an empty list.
+    double At(Place place) const;
+    // As the first and last entries of the sorted list: a sample that is not a number sorts
+    // last. Not a number for an empty list.
+    double Least() const;
+    double Greatest() const;
+
+private:
+    double m_index[3];
+    double m_at[3] = {0, 0, 0};
+    double m_first = 0;
+    double m_last = 0;
+    double m_least;
+    double m_greatest;
+    bool m_bNaN = false;
+    std::size_t m_count = 0;
+};
+
+// The printed values of a beam's moment and shear samples.
+class CBeamSamples {
+public:
+    explicit CBeamSamples(double length) : m_moments(length), m_shears(length) {}
+    // From the lists a beam keeps.
+    static CBeamSamples Of(const CBeam& beam);
+
+    void AddMoment(double value) { m_moments.Add(value); }
+    void AddShear(double value) { m_shears.Add(value); }
+    const CSampleSeries& Moments() const { return m_moments; }
+    const CSampleSeries& Shears() const { return m_shears; }
+
+private:
+    CSampleSeries m_moments;
+    CSampleSeries m_shears;
+};

@@ -1,0 +1,107 @@
+#include "analysis/ResultSummary.h"
+#include "document/AnalyseProblem.h"
+#include "document/FrameBuilder.h"
+#include "document/ProblemFile.h"
+#include "document/TrabexDoc.h"
+#include "platform/MessageSink.h"
+
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// This thread's processor time in milliseconds: the stages are compared on a machine that
+// may be busy with other work.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+// Processor milliseconds spent in each stage, summed over the iterations.
+class CStageTimes {
+public:
+    void Start() { m_last = ThreadMilliseconds(); }
+    void Lap(const char* stage) {
+        const double now = ThreadMilliseconds();
+        m_ms[stage] += now - m_last;
+        m_last = now;
+    }
+    void Report(benchmark::State& state) const {
+        for (const auto& [stage, ms] : m_ms) {
+            state.counters[stage] = benchmark::Counter(ms, benchmark::Counter::kAvgIterations);
+        }
+    }
+
+private:
+    double m_last = 0;
+    std::map<std::string, double> m_ms;
+};
+
+const char* StageName(AnalysisStage stage) {
+    switch (stage) {
+    case AnalysisStage::ElementStiffness:
+        return "2_element_ms";
+    case AnalysisStage::Numbering:
+        return "3_numbering_ms";
+    case AnalysisStage::Assembly:
+        return "4_assembly_ms";
+    case AnalysisStage::Solution:
+        return "5_solve_ms";
+    }
+    return "?";
+}
+
+// Everything trabex-solve does with a problem file of a generated rigid frame (storeys x bays),
+// from its bytes to the lines of the printed summary, stage by stage.
+void SolvePipeline(benchmark::State& state) {
+    CTrabexDoc built;
+    CFrameBuilder::RigidFrame(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)))
+        .BuildInto(built);
+    const std::vector<unsigned char> bytes = StoreProblemBytes(built);
+    CRecordingMessageSink messages;
+    CStageTimes times;
+    std::size_t members = 0;
+    for (auto _ : state) {
+        auto doc = std::make_unique<CTrabexDoc>();
+        std::string error;
+        times.Start();
+        if (!LoadProblemBytes(*doc, bytes, "frame", error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        times.Lap("1_read_ms");
+        const AnalysisOutcome outcome = SolveProblem(
+            *doc, messages, [&times](AnalysisStage stage) { times.Lap(StageName(stage)); });
+        if (outcome != AnalysisOutcome::Solved) {
+            state.SkipWithError("the generated frame did not solve");
+            return;
+        }
+        const std::vector<CBeamSamples> samples = doc->m_structure.SummariseSamples();
+        times.Lap("6_sampling_ms");
+        benchmark::DoNotOptimize(ResultSummaryLines(doc->m_structure, samples));
+        times.Lap("7_summary_ms");
+        members = doc->m_structure.GetBeams().size();
+        state.PauseTiming();
+        doc.reset();
+        state.ResumeTiming();
+    }
+    times.Report(state);
+    state.counters["members"] = static_cast<double>(members);
+}
+
+BENCHMARK(SolvePipeline)
+    ->ArgNames({"storeys", "bays"})
+    ->Args({10, 10})
+    ->Args({50, 20})
+    ->Args({100, 50})
+    ->Args({200, 100})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+} // namespace
