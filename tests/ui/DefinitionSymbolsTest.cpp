@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,34 @@ TEST(DefinitionSymbols, LocalLoadsFollowAMemberLeaningLeft) {
     ASSERT_EQ(shapes.size(), 4u);
     EXPECT_EQ(shapes[0], Line({106, 108}, {82, 90}));
     EXPECT_EQ(shapes[3], Text({82, 90}, "10.00"));
+}
+
+// A length typed as 0 m, or a position far beyond the member, makes no coordinate undefined:
+// what cannot be placed is held at the edge of a range every drawing backend takes.
+TEST(DefinitionSymbols, ImpossiblePositionsStayDrawable) {
+    DefinitionFixture f;
+    CPureLoads set;
+    set.m_dGlobalUniformLoad = 3;
+    set.m_dGlobalUniformFrom = 0;
+    set.m_dGlobalUniformTo = 2;
+    set.m_dGlobalPointLoad = 7;
+    set.m_dGlobalPointPos = 0;
+    set.m_dPointLoad = 1;
+    set.m_dPointPos = 1e300;
+    AddBeam(f.doc, {100, 400}, {400, 0}, {set});
+    f.doc.m_structure.GetBeams()[0].SetLength(0);
+    CRecordingDC dc;
+    f.view.DrawMemberLoads(dc);
+    ASSERT_EQ(dc.Ops().size(), 2u + 4u + 4u);
+    for (const DrawOp& op : dc.Ops()) {
+        for (const CPoint& p : op.points) {
+            EXPECT_LE(std::abs(p.x), 10000000);
+            EXPECT_LE(std::abs(p.y), 10000000);
+        }
+    }
+    // The bar's corners: 0 m of 0 m is no number and is held at 0; 2 m of 0 m lies infinitely
+    // far right of and above end 1.
+    EXPECT_EQ(dc.Ops()[0].points, (Points{{0, -10000000}, {10000000, -10000000}}));
 }
 
 // A fixed end is a grey square, a pinned end a grey disc, both 12 pixels across; "p" and "f"
