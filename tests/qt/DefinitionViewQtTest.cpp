@@ -8,10 +8,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -286,6 +289,26 @@ TEST_F(DefinitionWindow, PrintsThePortalFrameOnOnePage) {
           "Beam 2 is 12.000 metres", "Beam 3 is 5.000 metres", "10.00", "5.00", "J4"}) {
         EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
     }
+    EXPECT_TRUE(messages.empty());
+}
+
+// Print Preview shows the one page the view prints, drawn by the same repaint.
+TEST_F(DefinitionWindow, PrintPreviewShowsOnePage) {
+    ASSERT_TRUE(frame.App().OpenDocumentFile(TRABEX_SOURCE_DIR "/examples/portal-frame"));
+    ShowWindow();
+    int pages = -1;
+    QTimer::singleShot(0, &frame, [this, &pages] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* preview = qobject_cast<QPrintPreviewDialog*>(top)) {
+                const auto* widget = preview->findChild<QPrintPreviewWidget*>();
+                pages = widget != nullptr ? widget->pageCount() : -2;
+                preview->grab().save(m_shotDir + "/definition-preview.png");
+                preview->reject();
+            }
+        }
+    });
+    frame.RunCommand(ID_FILE_PRINT_PREVIEW);
+    EXPECT_EQ(pages, 1);
     EXPECT_TRUE(messages.empty());
 }
 
