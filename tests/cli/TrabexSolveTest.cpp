@@ -329,14 +329,16 @@ TEST(TrabexSolve, BeamStoredRightToLeftIsSolvedInDrawingOrder) {
 
     const Outcome a = RunSolve({"--json", ordered}, "short-cantilever-json");
     const Outcome b = RunSolve({"--json", reversed}, "short-cantilever-reversed-json");
-    const std::vector<double> forces = NumbersAfter(b.out, "\"end_forces\": ");
+    const nlohmann::json orderedResult = nlohmann::json::parse(a.out);
+    const nlohmann::json reversedResult = nlohmann::json::parse(b.out);
+    const std::vector<double> forces = reversedResult.at("beams").at(0).at("end_forces");
     const std::vector<double> expectedForces = {0, 0, 0, 0, 10, -5.13};
     ASSERT_EQ(forces.size(), 6u) << b.out;
     for (std::size_t i = 0; i < 6; ++i) {
         EXPECT_NEAR(forces[i], expectedForces[i], 1e-9) << i;
     }
-    const std::vector<double> dofA = NumbersAfter(a.out, "\"dof\": ");
-    const std::vector<double> dofB = NumbersAfter(b.out, "\"dof\": ");
+    const std::vector<double> dofA = orderedResult.at("dof");
+    const std::vector<double> dofB = reversedResult.at("dof");
     ASSERT_EQ(dofB.size(), 3u) << b.out;
     ASSERT_EQ(dofA.size(), 3u) << a.out;
     for (std::size_t i = 0; i < 3; ++i) {

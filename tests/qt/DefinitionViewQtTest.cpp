@@ -1,3 +1,4 @@
+#include "Artifacts.h"
 #include "app/TrabexApp.h"
 #include "definition/TrabexView.h"
 #include "qt/QtMainFrame.h"
@@ -6,13 +7,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QImage>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -23,8 +22,8 @@
 #include <string>
 #include <vector>
 
-// The definition view in the desktop window, driven with real mouse events. Screenshots go to
-// $TRABEX_SCREENSHOT_DIR when it is set (to be looked at), otherwise to a temporary folder.
+// The definition view in the desktop window, driven with real mouse events. Its screenshots and
+// PDF stay for a look when TRABEX_KEEP_ARTIFACTS is set.
 
 namespace {
 
@@ -102,9 +101,6 @@ class DefinitionWindow : public testing::Test {
 protected:
     void SetUp() override {
         QSettings("Local AppWizard-Generated Applications", "Trabex").clear();
-        const QByteArray keep = qgetenv("TRABEX_SCREENSHOT_DIR");
-        m_shotDir = keep.isEmpty() ? m_temporary.path() : QString::fromLocal8Bit(keep);
-        QDir().mkpath(m_shotDir);
         frame.resize(1200, 800);
     }
 
@@ -133,12 +129,10 @@ protected:
     QImage Shot(const char* name) {
         Settle();
         const QImage image = Host().grab().toImage();
-        image.save(m_shotDir + "/" + name + ".png");
+        image.save(ArtifactPath(QString(name) + ".png"));
         return image;
     }
 
-    QTemporaryDir m_temporary;
-    QString m_shotDir;
     std::vector<std::string> messages;
     CQtMainFrame frame{[this](const std::string& text) { messages.push_back(text); }};
 };
@@ -279,7 +273,7 @@ TEST_F(DefinitionWindow, PrintsThePortalFrameOnOnePage) {
     frame.resize(1000, 800);
     ShowWindow();
     ASSERT_EQ(Host().width(), 1000);
-    const QString pdf = m_shotDir + "/definition-portal-frame.pdf";
+    const QString pdf = ArtifactPath("definition-portal-frame.pdf");
     ASSERT_TRUE(frame.App().PrintActiveView(pdf.toStdString()));
     EXPECT_EQ(PdfPages(pdf), 1);
     const QString text = PdfText(pdf);
@@ -297,12 +291,12 @@ TEST_F(DefinitionWindow, PrintPreviewShowsOnePage) {
     ASSERT_TRUE(frame.App().OpenDocumentFile(TRABEX_SOURCE_DIR "/examples/portal-frame"));
     ShowWindow();
     int pages = -1;
-    QTimer::singleShot(0, &frame, [this, &pages] {
+    QTimer::singleShot(0, &frame, [&pages] {
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (auto* preview = qobject_cast<QPrintPreviewDialog*>(top)) {
                 const auto* widget = preview->findChild<QPrintPreviewWidget*>();
                 pages = widget != nullptr ? widget->pageCount() : -2;
-                preview->grab().save(m_shotDir + "/definition-preview.png");
+                preview->grab().save(ArtifactPath("definition-preview.png"));
                 preview->reject();
             }
         }
