@@ -3,6 +3,7 @@
 #include "JsonResult.h"
 #include "analysis/ResultSummary.h"
 #include "document/AnalyseProblem.h"
+#include "document/DrawingOrder.h"
 #include "document/ProblemFile.h"
 #include "document/TrabexDoc.h"
 #include "platform/MessageSink.h"
@@ -117,6 +118,7 @@ int Run(const Options& options) {
                      "and choose \"Loads Complete\" in Trabex).\n";
         return kNotSolved;
     }
+    OrderBeamEnds(doc);
     CStderrSink messages;
     if (SolveProblem(doc, messages) != AnalysisOutcome::Solved) {
         return kNotSolved;

@@ -3,7 +3,19 @@
 #include "document/TrabexDoc.h"
 #include "platform/DC.h"
 #include "platform/MessageSink.h"
+#include "platform/ViewHost.h"
 #include "res/resource.h"
+
+#include <string>
+
+namespace {
+
+constexpr int kMargin = 40;     // the drawing area lies this far inside the client area
+constexpr int kRightStrip = 44; // and clicks are not taken this close to its right edge
+constexpr int kClickMark = 6;   // half the width of the mark a click leaves
+constexpr COLORREF kClickRed = RGB(255, 0, 0);
+
+} // namespace
 
 std::span<const CCmdEntry> CTrabexView::GetMessageMap() const {
     static const CCmdEntry map[] = {
@@ -11,6 +23,13 @@ std::span<const CCmdEntry> CTrabexView::GetMessageMap() const {
         CCmdEntry::Command(ID_FILE_PRINT, &CTrabexView::OnFilePrint),
         CCmdEntry::Command(ID_FILE_PRINT_DIRECT, &CTrabexView::OnFilePrint),
         CCmdEntry::Command(ID_FILE_PRINT_PREVIEW, &CTrabexView::OnFilePrintPreview),
+        CCmdEntry::Command(ID_POINTS_DONE, &CTrabexView::OnPointsDone),
+        CCmdEntry::Command(ID_JointsMenu, &CTrabexView::OnJointsMenu),
+        CCmdEntry::Command(ID_PROPERTIES, &CTrabexView::OnProperties),
+        CCmdEntry::Command(ID_DEFINE_LOAD, &CTrabexView::OnDefineLoad),
+        CCmdEntry::Command(ID_LOADSCOMPLETE, &CTrabexView::OnLoadsComplete),
+        CCmdEntry::Command(ID_SUPPORT, &CTrabexView::OnSupport),
+        CCmdEntry::Command(ID_DRAWSUPPORT, &CTrabexView::OnDrawSupport),
         CCmdEntry::Update(ID_POINTS_DONE, &CTrabexView::OnUpdatePointsDone),
         CCmdEntry::Update(ID_PROPERTIES, &CTrabexView::OnUpdateProperties),
         CCmdEntry::Update(ID_JointsMenu, &CTrabexView::OnUpdateJointsMenu),
@@ -20,6 +39,46 @@ std::span<const CCmdEntry> CTrabexView::GetMessageMap() const {
         CCmdEntry::Update(ID_DRAWSUPPORT, &CTrabexView::OnUpdateJointsVerifiedStage),
     };
     return map;
+}
+
+CRect CTrabexView::DrawingArea() const {
+    const CRect client = GetClientRect();
+    return CRect{client.left + kMargin, client.top + kMargin, client.right - kMargin,
+                 client.bottom - kMargin};
+}
+
+CRect CTrabexView::ClickArea() const {
+    CRect area = DrawingArea();
+    area.right -= kRightStrip;
+    return area;
+}
+
+void CTrabexView::ShowMessage(const char* text) {
+    if (GetMessages() != nullptr) {
+        GetMessages()->Show(text);
+    }
+}
+
+// A click only records its point and marks it on the window; joints and beams come from the
+// structure pass, so a click never brings up the structure pass's message.
+void CTrabexView::OnLButtonDown(unsigned nFlags, CPoint point) {
+    CTrabexDoc* pDoc = GetDocument();
+    const CRect area = ClickArea();
+    const bool bInside = point.x >= area.left && point.x < area.right && point.y >= area.top &&
+                         point.y < area.bottom;
+    if (pDoc == nullptr || GetHost() == nullptr || pDoc->m_bGeometryLocked || !bInside) {
+        return;
+    }
+    GetHost()->DrawOnWindow([&](CDC& dc) {
+        CSelectObject<CPen> pen(dc, CPen{PS_SOLID, 3, kClickRed});
+        CSelectObject<CBrush> hollow(dc, CBrush::Hollow());
+        dc.Ellipse(point.x - kClickMark, point.y - kClickMark, point.x + kClickMark,
+                   point.y + kClickMark);
+        std::vector<CPoint>& points = pDoc->m_structure.GetPoints();
+        points.push_back(point);
+        dc.TextOut(area.right - 75, 14, "There are " + std::to_string(points.size()) + " Points");
+    });
+    CView::OnLButtonDown(nFlags, point);
 }
 
 // The view answers these only while it is active, so "active" is already given here.
@@ -40,10 +99,8 @@ void CTrabexView::OnUpdateJointsVerifiedStage(CCmdUI& ui) {
 }
 
 void CTrabexView::OnFileNew() {
-    if (GetMessages() != nullptr) {
-        GetMessages()->Show("NOTE: You can not load previous data from the file after this\n"
-                            "procedure!! Define new Problem Or load another Job specification.");
-    }
+    ShowMessage("NOTE: You can not load previous data from the file after this\n"
+                "procedure!! Define new Problem Or load another Job specification.");
     CTrabexDoc& doc = *GetDocument();
     doc.ResetStageFlags();
     m_bCreateBeams = true;
@@ -59,48 +116,79 @@ void CTrabexView::OnFileNew() {
     Invalidate(true);
 }
 
-bool CTrabexView::OnEraseBkgnd(CDC& dc) {
-    DrawBackground(dc);
-    return true;
-}
-
-void CTrabexView::OnDraw(CDC& dc) {
-    DrawBackground(dc);
-    DrawBeams(dc);
-}
-
-// The titles and the origin; the metre grid joins them later.
-void CTrabexView::DrawBackground(CDC& dc) {
-    const CRect client = GetClientRect();
-    dc.FillSolidRect(client, RGB(255, 255, 255));
-    const CRect area{client.left + 40, client.top + 40, client.right - 40, client.bottom - 40};
-    const int centreX = (area.left + area.right) / 2;
-    const int centreY = (area.top + area.bottom) / 2;
-    {
-        CSelectObject<CFont> font(dc, CFont::Point(90, "Verdana"));
-        dc.SetTextAlign(TA_CENTER | TA_TOP);
-        dc.SetTextColor(RGB(0, 0, 230));
-        dc.TextOut(centreX, 12, "Structural Steel Analysis & Design Frame-Works:");
-        dc.TextOut(centreX, area.bottom + 14, "Width in metres");
-        CFont upward = CFont::Sized(14, "Verdana", 900);
-        CSelectObject<CFont> up(dc, upward);
-        dc.TextOut(0, centreY, "Height in metres");
+// The pass draws straight onto the window, over what it shows; the next repaint replaces it.
+void CTrabexView::OnPointsDone() {
+    if (GetHost() != nullptr) {
+        GetHost()->DrawOnWindow([this](CDC& dc) { ShowStructure(dc); });
     }
-    GetDocument()->m_ptOrigin = CPoint{area.left, area.bottom};
 }
 
-// The page shows the screen picture, 1000 logical units across its smaller side.
-void CTrabexView::OnPrint(CDC& dc, CPrintInfo& info) {
-    dc.SetIsotropicMapping(CSize{1000, 1000}, CSize{info.m_rectDraw.right, info.m_rectDraw.bottom});
-    CView::OnPrint(dc, info);
+// The first repaint comes while the dialog is open, so the joint labels stand behind it.
+void CTrabexView::OnJointsMenu() {
+    GetDocument()->m_bShowJointLabels = true;
+    Invalidate(true);
+    RunJointGridDialog();
+    Invalidate(true);
 }
 
-// Until the full picture of the frame is drawn here, a loaded problem shows its members as
-// plain lines between their clicked points.
-void CTrabexView::DrawBeams(CDC& dc) {
-    const auto& points = GetDocument()->m_structure.GetPoints();
-    for (std::size_t k = 0; k + 1 < points.size(); k += 2) {
-        dc.MoveTo(points[k].x, points[k].y);
-        dc.LineTo(points[k + 1].x, points[k + 1].y);
+void CTrabexView::OnProperties() {
+    RunPropertiesDialog();
+}
+
+void CTrabexView::OnDefineLoad() {
+    const std::optional<CConfirmedLoads> confirmed = RunLoadsDialog();
+    CTrabexDoc& doc = *GetDocument();
+    if (doc.m_structure.GetBeams().empty() || !confirmed) {
+        return;
     }
+    ApplyConfirmedLoads(doc, confirmed->nBeam, confirmed->dLength, confirmed->loads);
+}
+
+void CTrabexView::OnLoadsComplete() {
+    CTrabexDoc& doc = *GetDocument();
+    doc.m_bLoadsComplete = true;
+    doc.m_bBMDShown = false;
+    doc.m_bSFDShown = false;
+    Invalidate(true);
+    if (doc.m_bSupportsNotDrawn) {
+        ShowMessage("PLEASE DEFINE SUPPORTS BEFORE PROGRESSING FURTHER!");
+    }
+}
+
+// The numbering of the unknowns is built afresh by the next analysis, whatever the dialog
+// returned: the supports may have changed. The new supports appear at the next repaint.
+void CTrabexView::OnSupport() {
+    CTrabexDoc& doc = *GetDocument();
+    if (doc.m_structure.GetBeams().empty()) {
+        return;
+    }
+    const std::optional<CConfirmedSupports> confirmed = RunSupportDialog();
+    if (confirmed) {
+        ApplyConfirmedSupports(doc, confirmed->nBeam, confirmed->strEnd1, confirmed->strEnd2,
+                               confirmed->nJoint, confirmed->dCouple, confirmed->dVertLoad,
+                               confirmed->dHorizLoad);
+    }
+    doc.m_structure.GetDofJoints().clear();
+}
+
+void CTrabexView::OnDrawSupport() {
+    GetDocument()->m_bSupportsNotDrawn = false;
+    Invalidate(true);
+}
+
+// The joint grid dialog: its Update and OK verify the joints, its OK hides the labels again.
+void CTrabexView::RunJointGridDialog() {}
+
+// The properties dialog stores the property groups itself.
+void CTrabexView::RunPropertiesDialog() {}
+
+// The loads dialog starts with a fresh load set; its OK gives the beam number, the beam length
+// and the set.
+std::optional<CConfirmedLoads> CTrabexView::RunLoadsDialog() {
+    return std::nullopt;
+}
+
+// The supports dialog; its OK gives the beam, its end conditions, and a joint with its loads.
+std::optional<CConfirmedSupports> CTrabexView::RunSupportDialog() {
+    return std::nullopt;
 }

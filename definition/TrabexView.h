@@ -1,23 +1,69 @@
 #pragma once
 
+#include "ConfirmedInput.h"
 #include "platform/DocumentView.h"
+#include "platform/Types.h"
 
+#include <optional>
+
+class CBeam;
+class CDC;
 class CTrabexDoc;
 
-// The problem-definition view: the frame is clicked in here and the definition stages are run
-// from its commands.
+// The problem-definition view: the frame is clicked in here, two clicks per beam, and the
+// definition stages are run from its commands. Every repaint runs the structure pass, which
+// turns the clicked points into joints and beams, and draws the frame with its loads and
+// supports over a metre grid, 10 pixels to the metre.
 class CTrabexView : public CDocumentView<CTrabexDoc> {
 public:
+    // Mouse input and painting.
+    void OnLButtonDown(unsigned nFlags, CPoint point) override;
     bool OnEraseBkgnd(CDC& dc) override;
     void OnDraw(CDC& dc) override;
     void OnPrint(CDC& dc, CPrintInfo& info) override;
 
+    // The view's commands.
     void OnFileNew();
+    void OnPointsDone();
+    void OnJointsMenu();
+    void OnProperties();
+    void OnDefineLoad();
+    void OnLoadsComplete();
+    void OnSupport();
+    void OnDrawSupport();
 
     void OnUpdatePointsDone(CCmdUI& ui);
     void OnUpdateProperties(CCmdUI& ui);
     void OnUpdateJointsMenu(CCmdUI& ui);
     void OnUpdateJointsVerifiedStage(CCmdUI& ui);
+
+    // The structure pass and its steps.
+    void ShowStructure(CDC& dc);
+    void MergeClickedPoints();
+    void SnapPointsToJoints();
+    void CreateBeams();
+
+    // The picture.
+    void DrawBackground(CDC& dc);
+    void DrawBeam(int x1, int y1, int x2, int y2, int nBeam, CDC& dc);
+    void DrawJointLabels(CDC& dc);
+
+    // The load, support and joint-load symbols.
+    void DrawMemberLoads(CDC& dc);
+    void DrawUniformLoad(CDC& dc, double xA, double yA, double xB, double yB, double dValue);
+    void DrawPointLoad(CDC& dc, double xP1, double yP1, double xP2, double yP2, double xP3,
+                       double yP3, double xP4, double yP4, double xP5, double yP5, double dValue);
+    void DrawInclinedPointLoad(CDC& dc, int x1, int y1, int x2, int y2, double dPos, double dValue,
+                               double dSin, double dCos);
+    void DrawInclinedUniformLoad(CDC& dc, int x1, int y1, int x2, int y2, double dFrom, double dTo,
+                                 double dValue, double dSin, double dCos);
+    void DrawSupports(CDC& dc);
+
+    // The drawing area: the client rectangle less 40 pixels on every side.
+    CRect DrawingArea() const;
+    // Where a click counts: the drawing area less a further 44 pixels on the right; the left and
+    // top edges belong to it, the right and bottom edges do not.
+    CRect ClickArea() const;
 
     // Beams still have to be created from the clicked points.
     bool m_bCreateBeams = true;
@@ -25,7 +71,25 @@ public:
 protected:
     std::span<const CCmdEntry> GetMessageMap() const override;
 
+    // The four input dialogs, each constructed and run modally at the one place below; what its
+    // OK leaves behind is returned, and the commands store it. Until the dialogs exist each one
+    // behaves as if closed with Cancel.
+    virtual void RunJointGridDialog();
+    virtual void RunPropertiesDialog();
+    virtual std::optional<CConfirmedLoads> RunLoadsDialog();
+    virtual std::optional<CConfirmedSupports> RunSupportDialog();
+
 private:
-    void DrawBackground(CDC& dc);
-    void DrawBeams(CDC& dc);
+    void ShowMessage(const char* text);
+    void DrawGrid(CDC& dc, const CRect& area);
+    void DrawBeamsFromPoints(CDC& dc);
+    void DrawJointMarks(CDC& dc);
+    void DrawBeamLengths(CDC& dc);
+    void DrawHorizontalMemberLoads(CDC& dc, const CBeam& beam, const CPureLoads& set);
+    void DrawVerticalMemberLoads(CDC& dc, const CBeam& beam, const CPureLoads& set);
+    void DrawInclinedMemberLoads(CDC& dc, const CBeam& beam, const CPureLoads& set);
+    void DrawGlobalUniformLoad(CDC& dc, const CBeam& beam, const CPureLoads& set);
+    void DrawGlobalPointLoad(CDC& dc, const CBeam& beam, const CPureLoads& set);
+    void DrawEndSupports(CDC& dc);
+    void DrawJointLoads(CDC& dc);
 };

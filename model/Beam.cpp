@@ -96,14 +96,35 @@ double CBeam::Sin() const {
            PixelDistance(m_ptEnd1, m_ptEnd2);
 }
 
-// End 1 becomes the upper end of a vertical beam and the left end of any other; the end
-// conditions stay where they are.
+// End 1 becomes the upper end of a vertical beam and the left end of any other. A new beam has
+// no conditions or loads yet, so only its points change. A beam stored the other way round (a
+// short, nearly horizontal beam that an older rule classed as vertical) takes its end conditions
+// and load positions along, so that every support and load stays where it physically was.
 void CBeam::OrderEnds() {
     const bool swap = IsVertical() ? m_ptEnd2.y < m_ptEnd1.y : m_ptEnd2.x < m_ptEnd1.x;
     if (swap) {
         std::swap(m_ptEnd1, m_ptEnd2);
+        std::swap(m_strEnd1, m_strEnd2);
+        for (CPureLoads& set : m_loads) {
+            MirrorLoadPositions(set);
+        }
     }
     ResetDrawPoints();
+}
+
+// Positions are measured from end 1: seen from the other end, a becomes L - a and a span
+// [s1, s2] becomes [L - s2, L - s1].
+void CBeam::MirrorLoadPositions(CPureLoads& set) const {
+    const double length = m_dLength;
+    const auto mirrorSpan = [length](double& from, double& to) {
+        const double oldFrom = from;
+        from = length - to;
+        to = length - oldFrom;
+    };
+    set.m_dPointPos = length - set.m_dPointPos;
+    set.m_dGlobalPointPos = length - set.m_dGlobalPointPos;
+    mirrorSpan(set.m_dUniformFrom, set.m_dUniformTo);
+    mirrorSpan(set.m_dGlobalUniformFrom, set.m_dGlobalUniformTo);
 }
 
 void CBeam::ResetDrawPoints() {

@@ -112,6 +112,7 @@ public:
 
 private:
     void CopyModel(const CBeam& other);
+    void MirrorLoadPositions(CPureLoads& set) const;
 
     // Members in record order; CopyModel lists the ones a copy carries. A new beam's matrices
     // are zero, so a beam that was never solved yields zeros.

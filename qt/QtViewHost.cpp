@@ -49,9 +49,16 @@ void CQtViewHost::FollowScrollSize() {
     }
 }
 
+// Drawing straight onto the window goes over the picture the window shows; the next repaint
+// replaces it. It never repaints the view itself: a repaint runs the view's own work and may
+// raise its messages, which a click must not do. A window whose picture is out of date (just
+// resized, say) gets a blank one to draw on, and the repaint already due follows.
 void CQtViewHost::DrawOnWindow(const std::function<void(CDC&)>& draw) {
     if (m_backing.size() != size()) {
-        Render();
+        m_backing = QPixmap(size().expandedTo(QSize(1, 1)));
+        m_backing.fill(Qt::white);
+        m_bDirty = true;
+        m_bErase = true;
     }
     {
         QPainter painter(&m_backing);

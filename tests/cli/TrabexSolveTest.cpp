@@ -293,4 +293,57 @@ TEST(TrabexSolve, HelpExplainsOutputAndExitStatus) {
     }
 }
 
+// A 1.513 m cantilever, fixed at its right end (115, 300), with 10 kN across it 0.513 m from
+// that end: the fixed end carries -10 * 0.513 = -5.13 kNm, and the summary's end-2 sample, at
+// 1.51 m from the free end, -10 * 0.51 = -5.1 kNm. Files written while short, nearly horizontal
+// beams were ordered as columns hold such a beam with end 1 at the right; the solver orders it
+// as the program's definition view does, end conditions and loads going along, so both files
+// give the same results, with the fixed end as end 2.
+TEST(TrabexSolve, BeamStoredRightToLeftIsSolvedInDrawingOrder) {
+    CFrameBuilder frame;
+    frame.Group(1, 200, 10, 1000);
+    frame.Load(frame.Beam({100, 302}, {115, 300}, "N", "F"), CFrameBuilder::PointLoad(10, 1.0));
+    const std::string ordered = WriteProblem(frame, "short-cantilever");
+
+    CTrabexDoc doc;
+    frame.BuildInto(doc);
+    CBeam& beam = doc.m_structure.GetBeams()[0];
+    CBeam stored(1, beam.GetEnd2(), beam.GetEnd1());
+    stored.ComputeLength();
+    stored.SetProperty(1);
+    stored.SetEnd1Cond("F");
+    stored.GetLoads() = {CFrameBuilder::PointLoad(10, 0.513)};
+    beam = stored;
+    const std::string reversed = kWork + "/short-cantilever-reversed";
+    std::string error;
+    ASSERT_TRUE(SaveProblemFile(doc, reversed, error)) << error;
+
+    const Outcome summary = RunSolve({reversed}, "short-cantilever-reversed");
+    EXPECT_EQ(summary.status, 0) << summary.err;
+    const std::vector<std::string> lines = Lines(summary.out);
+    ASSERT_EQ(lines.size(), 5u) << summary.out;
+    EXPECT_EQ(lines[1], "Beam{1}: Bend.Mom at End1= {0.000}knm, Midspan= {0.000}knm, "
+                        "End2= {-5.100}knm");
+    EXPECT_EQ(lines[4], "Joint number {2}, disp. X= {0.000} mm, disp. Y= {0.000} mm, "
+                        "rotation= {0.000} rads");
+
+    const Outcome a = RunSolve({"--json", ordered}, "short-cantilever-json");
+    const Outcome b = RunSolve({"--json", reversed}, "short-cantilever-reversed-json");
+    const nlohmann::json orderedResult = nlohmann::json::parse(a.out);
+    const nlohmann::json reversedResult = nlohmann::json::parse(b.out);
+    const std::vector<double> forces = reversedResult.at("beams").at(0).at("end_forces");
+    const std::vector<double> expectedForces = {0, 0, 0, 0, 10, -5.13};
+    ASSERT_EQ(forces.size(), 6u) << b.out;
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_NEAR(forces[i], expectedForces[i], 1e-9) << i;
+    }
+    const std::vector<double> dofA = orderedResult.at("dof");
+    const std::vector<double> dofB = reversedResult.at("dof");
+    ASSERT_EQ(dofB.size(), 3u) << b.out;
+    ASSERT_EQ(dofA.size(), 3u) << a.out;
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(dofB[i], dofA[i], 1e-12) << i;
+    }
+}
+
 } // namespace

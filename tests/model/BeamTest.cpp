@@ -160,7 +160,9 @@ TEST(BeamPredicates, LoadedWhenAnyLoadValueIsNonZero) {
     }
 }
 
-TEST(BeamOrderEnds, UpperOrLeftEndFirstConditionsStay) {
+// The conditions travel with their points: "F" given to the clicked end 1 stays on that point
+// when it becomes end 2.
+TEST(BeamOrderEnds, UpperOrLeftEndFirstConditionsGoWithTheirPoints) {
     struct Case {
         const char* name;
         CPoint end1, end2;
@@ -183,13 +185,94 @@ TEST(BeamOrderEnds, UpperOrLeftEndFirstConditionsStay) {
         beam.GetDraw1() = {1, 1};
         beam.GetDraw2() = {2, 2};
         beam.OrderEnds();
+        const bool swapped = c.ordered1 != c.end1;
         EXPECT_EQ(beam.GetEnd1(), c.ordered1);
         EXPECT_EQ(beam.GetEnd2(), c.ordered2);
-        EXPECT_EQ(beam.GetEnd1Cond(), "F");
-        EXPECT_EQ(beam.GetEnd2Cond(), "p");
+        EXPECT_EQ(beam.GetEnd1Cond(), swapped ? "p" : "F");
+        EXPECT_EQ(beam.GetEnd2Cond(), swapped ? "F" : "p");
         EXPECT_EQ(beam.GetDraw1(), c.ordered1);
         EXPECT_EQ(beam.GetDraw2(), c.ordered2);
     }
+}
+
+// A 10 m beam stored with end 1 on the right: every position is measured again from the left.
+// Point load at 3 m from the right end lies 7 m from the left; the span 2..6 m becomes 4..8 m.
+TEST(BeamOrderEnds, SwappedBeamKeepsItsLoadsWhereTheyWere) {
+    CPureLoads set;
+    set.m_dPointLoad = 10;
+    set.m_dPointPos = 3;
+    set.m_dUniformLoad = 5;
+    set.m_dUniformFrom = 2;
+    set.m_dUniformTo = 6;
+    set.m_dGlobalPointLoad = -4;
+    set.m_dGlobalPointPos = 1;
+    set.m_dGlobalUniformLoad = 2;
+    set.m_dGlobalUniformFrom = 0;
+    set.m_dGlobalUniformTo = 2.5;
+    CPureLoads second;
+    second.m_dUniformLoad = -1;
+    second.m_dUniformFrom = 0;
+    second.m_dUniformTo = 10;
+
+    CBeam beam(1, {200, 100}, {100, 100});
+    beam.ComputeLength();
+    beam.GetLoads() = {set, second};
+    beam.OrderEnds();
+
+    ASSERT_EQ(beam.GetLoads().size(), 2u);
+    const CPureLoads& mirrored = beam.GetLoads()[0];
+    EXPECT_EQ(mirrored.m_dPointLoad, 10);
+    EXPECT_EQ(mirrored.m_dPointPos, 7);
+    EXPECT_EQ(mirrored.m_dUniformLoad, 5);
+    EXPECT_EQ(mirrored.m_dUniformFrom, 4);
+    EXPECT_EQ(mirrored.m_dUniformTo, 8);
+    EXPECT_EQ(mirrored.m_dGlobalPointLoad, -4);
+    EXPECT_EQ(mirrored.m_dGlobalPointPos, 9);
+    EXPECT_EQ(mirrored.m_dGlobalUniformLoad, 2);
+    EXPECT_EQ(mirrored.m_dGlobalUniformFrom, 7.5);
+    EXPECT_EQ(mirrored.m_dGlobalUniformTo, 10);
+    EXPECT_EQ(beam.GetLoads()[1].m_dUniformFrom, 0);
+    EXPECT_EQ(beam.GetLoads()[1].m_dUniformTo, 10);
+
+    // In drawing order already: ordering again changes nothing.
+    const std::vector<CPureLoads> ordered = beam.GetLoads();
+    beam.OrderEnds();
+    EXPECT_EQ(beam.GetLoads(), ordered);
+    EXPECT_EQ(beam.GetEnd1(), (CPoint{100, 100}));
+}
+
+// A beam saved while short, nearly horizontal beams were ordered as columns: 1.5 m wide and
+// 0.2 m high, end 1 on the right, fixed there, with 8 kN at 0.5 m from it. Ordered by x now, the
+// fixed end and the load stay at the right: end 2 is fixed and the load stands 1.513 - 0.5 m from
+// the new end 1 (the length is 0.1 * sqrt(15² + 2²) = 1.513 m).
+TEST(BeamOrderEnds, OldShortHorizontalBeamKeepsItsFixedEndAndLoad) {
+    CBeam beam(1, {115, 100}, {100, 102});
+    beam.ComputeLength();
+    beam.SetEnd1Cond("F");
+    beam.GetLoads().push_back(CPureLoads{});
+    beam.GetLoads()[0].m_dPointLoad = 8;
+    beam.GetLoads()[0].m_dPointPos = 0.5;
+    ASSERT_FALSE(beam.IsVertical());
+    beam.OrderEnds();
+    EXPECT_EQ(beam.GetEnd1(), (CPoint{100, 102}));
+    EXPECT_EQ(beam.GetEnd2(), (CPoint{115, 100}));
+    EXPECT_EQ(beam.GetEnd1Cond(), "N");
+    EXPECT_EQ(beam.GetEnd2Cond(), "F");
+    EXPECT_DOUBLE_EQ(beam.GetLength(), 1.513);
+    EXPECT_DOUBLE_EQ(beam.GetLoads()[0].m_dPointPos, 1.513 - 0.5);
+}
+
+// A beam just made from two clicks has "N" at both ends and no loads: only its points move.
+TEST(BeamOrderEnds, NewBeamOnlySwapsItsPoints) {
+    CBeam beam(3, {300, 200}, {100, 200});
+    beam.ComputeLength();
+    beam.OrderEnds();
+    EXPECT_EQ(beam.GetEnd1(), (CPoint{100, 200}));
+    EXPECT_EQ(beam.GetEnd2(), (CPoint{300, 200}));
+    EXPECT_EQ(beam.GetEnd1Cond(), "N");
+    EXPECT_EQ(beam.GetEnd2Cond(), "N");
+    EXPECT_TRUE(beam.GetLoads().empty());
+    EXPECT_EQ(beam.GetLength(), 20);
 }
 
 TEST(BeamProperties, LastMatchingGroupWinsAndNoMatchKeepsTheCache) {

@@ -90,20 +90,20 @@ const RouteCase kCases[] = {
     {"exit", kNone, Active::Solution, ID_APP_EXIT, true, Who::App},
     {"about", kNone, Active::Manual, ID_APP_ABOUT, true, Who::App},
     // The definition view's stage commands.
-    {"points_done_fresh", kNone, Active::Definition, ID_POINTS_DONE, true, Who::Nobody},
-    {"properties_fresh", kNone, Active::Definition, ID_PROPERTIES, true, Who::Nobody},
-    {"joints_menu_fresh", kNone, Active::Definition, ID_JointsMenu, false, Who::Nobody},
-    {"joints_menu_points", kPoints, Active::Definition, ID_JointsMenu, true, Who::Nobody},
-    {"define_load_points", kPoints, Active::Definition, ID_DEFINE_LOAD, false, Who::Document},
-    {"define_load_verified", kVerified, Active::Definition, ID_DEFINE_LOAD, true, Who::Document},
+    {"points_done_fresh", kNone, Active::Definition, ID_POINTS_DONE, true, Who::View},
+    {"properties_fresh", kNone, Active::Definition, ID_PROPERTIES, true, Who::View},
+    {"joints_menu_fresh", kNone, Active::Definition, ID_JointsMenu, false, Who::View},
+    {"joints_menu_points", kPoints, Active::Definition, ID_JointsMenu, true, Who::View},
+    {"define_load_points", kPoints, Active::Definition, ID_DEFINE_LOAD, false, Who::View},
+    {"define_load_verified", kVerified, Active::Definition, ID_DEFINE_LOAD, true, Who::View},
     // The view's rule is in force, not the frame's fallback that wants properties.
     {"define_load_properties_only", kPropertiesOnly, Active::Definition, ID_DEFINE_LOAD, false,
-     Who::Document},
-    {"loads_complete_points", kPoints, Active::Definition, ID_LOADSCOMPLETE, false, Who::Nobody},
-    {"loads_complete_verified", kVerified, Active::Definition, ID_LOADSCOMPLETE, true, Who::Nobody},
-    {"support_verified", kVerified, Active::Definition, ID_SUPPORT, true, Who::Nobody},
-    {"draw_support_points", kPoints, Active::Definition, ID_DRAWSUPPORT, false, Who::Nobody},
-    {"draw_support_verified", kVerified, Active::Definition, ID_DRAWSUPPORT, true, Who::Nobody},
+     Who::View},
+    {"loads_complete_points", kPoints, Active::Definition, ID_LOADSCOMPLETE, false, Who::View},
+    {"loads_complete_verified", kVerified, Active::Definition, ID_LOADSCOMPLETE, true, Who::View},
+    {"support_verified", kVerified, Active::Definition, ID_SUPPORT, true, Who::View},
+    {"draw_support_points", kPoints, Active::Definition, ID_DRAWSUPPORT, false, Who::View},
+    {"draw_support_verified", kVerified, Active::Definition, ID_DRAWSUPPORT, true, Who::View},
     // Away from the definition view its commands are gone; Load Structure meets the frame's
     // fallback, which wants the definition view.
     {"points_done_solution", kReady, Active::Solution, ID_POINTS_DONE, false, Who::Nobody},
@@ -214,12 +214,18 @@ TEST(CommandRouting, DisabledCommandIsNotRun) {
     EXPECT_FALSE(app.GetDoc().m_bGeometryLocked);
 }
 
-TEST(CommandRouting, LoadStructureLocksThePointInput) {
+// While the definition view is shown it answers Load Structure itself, so the document's
+// handler, which locks the point input, is not reached; on its own it still locks.
+TEST(CommandRouting, LoadStructureIsTheDefinitionViewsWhileItIsShown) {
     CFakeFrameHost host;
     CRecordingMessageSink messages;
     CTrabexApp app(host, messages);
     app.GetDoc().m_bJointsVerified = true;
     EXPECT_TRUE(app.OnCommand(ID_DEFINE_LOAD));
+    EXPECT_FALSE(app.GetDoc().m_bGeometryLocked);
+    EXPECT_FALSE(app.GetDoc().m_bLoadsDefined);
+
+    app.GetDocument().OnDefineLoad();
     EXPECT_TRUE(app.GetDoc().m_bGeometryLocked);
 }
 

@@ -75,45 +75,6 @@ TEST(DefinitionViewShell, NewFromTheManualKeepsTheProblem) {
     EXPECT_EQ(host.m_title, "Untitled - Trabex");
 }
 
-TEST(DefinitionViewShell, PaintsWhiteAndTheMembersBetweenTheirPoints) {
-    CTrabexDoc doc;
-    doc.m_structure.GetPoints() = {CPoint{50, 60}, CPoint{150, 60}, CPoint{150, 60},
-                                   CPoint{150, 160}};
-    CRecordingViewHost host(CRect{0, 0, 800, 600});
-    CTrabexView view;
-    view.Attach(&host, &doc, nullptr);
-    CRecordingDC dc;
-    view.OnDraw(dc);
-    const auto fills = dc.OpsOfKind(DrawKind::FillRect);
-    ASSERT_EQ(fills.size(), 1u);
-    EXPECT_EQ(fills[0]->points, (std::vector<CPoint>{{0, 0}, {800, 600}}));
-    EXPECT_EQ(fills[0]->fillColor, RGB(255, 255, 255));
-    const auto lines = dc.OpsOfKind(DrawKind::Line);
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0]->points, (std::vector<CPoint>{{50, 60}, {150, 60}}));
-    EXPECT_EQ(lines[1]->points, (std::vector<CPoint>{{150, 60}, {150, 160}}));
-
-    // Drawing area (40, 40)-(760, 560): titles centred on it, the upward caption at its middle.
-    struct Title {
-        const char* text;
-        CPoint at;
-        int escapement;
-    };
-    for (const Title& t :
-         {Title{"Structural Steel Analysis & Design Frame-Works:", {400, 12}, 0},
-          Title{"Width in metres", {400, 574}, 0}, Title{"Height in metres", {0, 300}, 900}}) {
-        const DrawOp* op = dc.FindText(t.text);
-        ASSERT_NE(op, nullptr) << t.text;
-        EXPECT_EQ(op->points[0], t.at) << t.text;
-        EXPECT_EQ(op->state.font.face, "Verdana");
-        EXPECT_EQ(op->state.font.escapement, t.escapement);
-        EXPECT_EQ(op->state.textAlign, TA_CENTER | TA_TOP);
-        EXPECT_EQ(op->state.textColor, RGB(0, 0, 230));
-    }
-    EXPECT_EQ(doc.m_ptOrigin, (CPoint{40, 560}));
-    EXPECT_TRUE(dc.State().font.IsDefault());
-}
-
 TEST(DefinitionViewShell, PrintsTheScreenPictureOnA1000UnitPage) {
     CTrabexDoc doc;
     CRecordingViewHost host(CRect{0, 0, 1000, 700});

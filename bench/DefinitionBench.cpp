@@ -1,0 +1,47 @@
+#include "definition/TrabexView.h"
+#include "document/FrameBuilder.h"
+#include "document/TrabexDoc.h"
+#include "platform/MessageSink.h"
+#include "platform/RecordingDC.h"
+#include "platform/RecordingViewHost.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// One repaint of the definition view on a generated rigid frame (storeys × bays), loads
+// complete: the background with its grid, the structure pass (merging the clicked points,
+// the beams, labels and lengths, the ends put in order) and the load, support and joint-load
+// symbols, onto a context that keeps every operation, in a 1000 x 700 window.
+void DefinitionRepaint(benchmark::State& state) {
+    CTrabexDoc doc;
+    CFrameBuilder::RigidFrame(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)))
+        .BuildInto(doc);
+    CRecordingViewHost host(CRect{0, 0, 1000, 700});
+    CRecordingMessageSink messages;
+    CTrabexView view;
+    view.Attach(&host, &doc, &messages);
+    CRecordingDC dc;
+    for (auto _ : state) {
+        dc.Clear();
+        view.OnEraseBkgnd(dc);
+        view.OnDraw(dc);
+        benchmark::DoNotOptimize(dc.Ops().data());
+    }
+    if (!messages.Messages().empty()) {
+        state.SkipWithError("the generated frame raised a message");
+    }
+    state.counters["members"] = static_cast<double>(doc.m_structure.GetBeams().size());
+    state.counters["points"] = static_cast<double>(doc.m_structure.GetPoints().size());
+    state.counters["operations"] = static_cast<double>(dc.Ops().size());
+}
+
+BENCHMARK(DefinitionRepaint)
+    ->ArgNames({"storeys", "bays"})
+    ->Args({10, 10})
+    ->Args({50, 20})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+} // namespace

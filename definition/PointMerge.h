@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/Types.h"
+
+#include <vector>
+
+// Merges clicked points that lie close together: for every point i, from first to last, every
+// point whose x and y each differ from point i's by at most `tolerance` (boundaries included)
+// takes point i's coordinates. The points change in place, so a point moved earlier is compared
+// with its new coordinates. This is exactly the double loop over all pairs of points, done
+// through a grid of cells so that a frame of thousands of points merges in linear time.
+void MergePointsWithin(std::vector<CPoint>& points, int tolerance);

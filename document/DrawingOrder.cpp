@@ -1,0 +1,13 @@
+#include "DrawingOrder.h"
+
+#include "TrabexDoc.h"
+
+void OrderBeamEnds(CTrabexDoc& doc) {
+    const std::size_t points = doc.m_structure.GetPoints().size();
+    if (points == 0 || points % 2 != 0 || !doc.m_bJointsVerified) {
+        return;
+    }
+    for (CBeam& beam : doc.m_structure.GetBeams()) {
+        beam.OrderEnds();
+    }
+}
