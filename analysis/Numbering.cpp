@@ -1,6 +1,7 @@
 #include "Structure.h"
 
 #include "JointIndex.h"
+#include "LoadChecks.h"
 #include "MemberAxes.h"
 
 #include "model/EndCondition.h"
@@ -17,6 +18,8 @@ namespace {
 
 const char* const kIllegalStructure =
     "(1). STRUCTURE DEFINED ILLEGALLY\n,GO TO PROBLEM SPECIFICATION \n,THEN RE-START AFRESH!!";
+const char* const kNoBeams = "This problem has no beams, so there is nothing to solve: draw the "
+                             "frame and define it before solving it.";
 
 std::string BeamName(const CBeam& beam) {
     return "Beam " + std::to_string(beam.GetBeam());
@@ -62,21 +65,122 @@ struct EndDofs {
     int rotation = -1;
 };
 
-const char* SupportName(const std::vector<CJoint>& joints, CPoint pos) {
-    for (const CJoint& joint : joints) {
-        if (joint.GetPos() == pos) {
-            const std::string support = joint.GetSupport();
-            return IsNormal(support) ? "N" : IsPinned(support) ? "P" : "F";
-        }
-    }
-    return nullptr;
+const char* SupportLetter(const CJoint& joint) {
+    const std::string support = joint.GetSupport();
+    return IsNormal(support) ? "N" : IsPinned(support) ? "P" : "F";
 }
 
 } // namespace
 
-bool CStructure::CheckBeams(CMessageSink& messages) const {
-    for (const CBeam& beam : m_vecBeams) {
-        const std::string defect = BeamDefect(beam, m_vecProperties);
+namespace {
+
+// Where the numbering finds the joints of beam ends: the joints with unknowns and all joints,
+// each through an index of their positions.
+struct EndLookup {
+    const std::vector<CJoint>& dofJoints;
+    const CJointIndex& dofIndex;
+    const std::vector<CJoint>& joints;
+    const CJointIndex& jointIndex;
+    int normalJoints;
+};
+
+// An end whose condition does not agree with the support of its joint, or that has no joint.
+[[noreturn]] void RefuseEnd(const CBeam& beam, int end, char letter, CPoint pos,
+                            const EndLookup& lookup) {
+    const std::string prefix =
+        BeamName(beam) + ", end " + std::to_string(end) + ": end condition " + letter;
+    const std::size_t at = lookup.jointIndex.First(pos);
+    if (at == CJointIndex::npos) {
+        throw std::runtime_error(prefix + " has no joint at its position. ");
+    }
+    throw std::runtime_error(prefix + " does not match the support " +
+                             SupportLetter(lookup.joints[at]) + " of its joint. ");
+}
+
+// The unknowns of the beam end at pos whose condition is given, from the first DOF joint
+// there; an end that has no DOF joint of its own kind there cannot be numbered. A fixed end
+// has no unknowns, but its joint must be a fixed support too: otherwise the end would be
+// clamped to the ground while its joint moves with the other beams.
+EndDofs FindEndDofs(const CBeam& beam, int end, const EndLookup& lookup) {
+    const CPoint pos = end == 1 ? beam.GetEnd1() : beam.GetEnd2();
+    const std::string condition = end == 1 ? beam.GetEnd1Cond() : beam.GetEnd2Cond();
+    if (IsFixed(condition)) {
+        const std::size_t at = lookup.jointIndex.First(pos);
+        if (at == CJointIndex::npos || !IsFixed(lookup.joints[at].GetSupport())) {
+            RefuseEnd(beam, end, 'F', pos, lookup);
+        }
+        return {};
+    }
+    const bool normal = IsNormal(condition);
+    if (!normal && !IsPinned(condition)) {
+        return {};
+    }
+    const std::size_t at = lookup.dofIndex.First(pos);
+    if (at != CJointIndex::npos) {
+        const CJoint& joint = lookup.dofJoints[at];
+        const int n = joint.GetDofOrdinal();
+        const int normalJoints = lookup.normalJoints;
+        if (normal && IsNormal(joint.GetSupport()) && n >= 1 && n <= normalJoints) {
+            return {3 * n - 3, 3 * n - 2, 3 * n - 1};
+        }
+        if (!normal && IsPinned(joint.GetSupport()) && n > normalJoints) {
+            return {-1, -1, 2 * normalJoints + n - 1};
+        }
+    }
+    RefuseEnd(beam, end, normal ? 'N' : 'P', pos, lookup);
+}
+
+void CheckColumn(int column, int nDof) {
+    if (column >= nDof) {
+        throw math::matrix_error("matrixT::operator(): Index out of range!");
+    }
+}
+
+// Writes one end's rows (0..2 or 3..5) of the block and its three column slots.
+void FillEnd(CBeam& beam, unsigned first, const EndDofs& dofs, const MemberAxes& axes, int nDof) {
+    CheckColumn(dofs.x, nDof);
+    CheckColumn(dofs.y, nDof);
+    CheckColumn(dofs.rotation, nDof);
+    math::matrix& block = beam.GetTransformBlock();
+    std::array<int, 6>& indices = beam.GetDofIndices();
+    const unsigned sx = first;
+    const unsigned sy = first + 1;
+    const unsigned sr = first + 2;
+    indices[sx] = dofs.x;
+    indices[sy] = dofs.y;
+    indices[sr] = dofs.rotation;
+    if (dofs.rotation >= 0) {
+        block(sr, sr) = 1;
+    }
+    if (dofs.x < 0) {
+        return;
+    }
+    block(sx, sx) = axes.ux;
+    block(sx, sy) = axes.uy;
+    block(sy, sx) = axes.vx;
+    block(sy, sy) = axes.vy;
+}
+
+void FillTransform(CBeam& beam, const EndLookup& lookup, int nDof) {
+    const EndDofs end1 = FindEndDofs(beam, 1, lookup);
+    const EndDofs end2 = FindEndDofs(beam, 2, lookup);
+    const MemberAxes axes = AxesOf(beam);
+    FillEnd(beam, 0, end1, axes, nDof);
+    FillEnd(beam, 3, end2, axes, nDof);
+}
+
+} // namespace
+
+bool CStructure::CheckBeams(CMessageSink& messages) {
+    if (m_vecBeams.empty()) {
+        messages.Show(kNoBeams);
+        return false;
+    }
+    for (CBeam& beam : m_vecBeams) {
+        std::string defect = BeamDefect(beam, m_vecProperties);
+        if (defect.empty()) {
+            defect = LoadDefect(beam);
+        }
         if (!defect.empty()) {
             messages.Show(defect + kIllegalStructure);
             return false;
@@ -168,89 +272,14 @@ void CStructure::NumberDofs(bool& loadsComplete, CMessageSink& messages) {
         beam.GetDofIndices().fill(-1);
     }
     const CJointIndex dofIndex(m_vecDofJoints);
+    const CJointIndex jointIndex(m_vecJoints);
+    const EndLookup lookup{m_vecDofJoints, dofIndex, m_vecJoints, jointIndex, m_nNormalJoints};
     try {
         for (CBeam& beam : m_vecBeams) {
-            FillTransform(beam, dofIndex);
+            FillTransform(beam, lookup, m_nDof);
         }
     } catch (const std::exception& e) {
         messages.Show(std::string(e.what()) + kIllegalStructure);
         loadsComplete = false;
     }
-}
-
-namespace {
-
-// The unknowns of the beam end at pos whose condition is given, from the first DOF joint
-// there; an end that has no DOF joint of its own kind there cannot be numbered.
-EndDofs FindEndDofs(const CBeam& beam, int end, const std::vector<CJoint>& dofJoints,
-                    const CJointIndex& dofIndex, const std::vector<CJoint>& joints,
-                    int normalJoints) {
-    const CPoint pos = end == 1 ? beam.GetEnd1() : beam.GetEnd2();
-    const std::string condition = end == 1 ? beam.GetEnd1Cond() : beam.GetEnd2Cond();
-    const bool normal = IsNormal(condition);
-    if (!normal && !IsPinned(condition)) {
-        return {};
-    }
-    const char letter = normal ? 'N' : 'P';
-    const std::size_t at = dofIndex.First(pos);
-    if (at != CJointIndex::npos) {
-        const CJoint& joint = dofJoints[at];
-        const int n = joint.GetDofOrdinal();
-        if (normal && IsNormal(joint.GetSupport()) && n >= 1 && n <= normalJoints) {
-            return {3 * n - 3, 3 * n - 2, 3 * n - 1};
-        }
-        if (!normal && IsPinned(joint.GetSupport()) && n > normalJoints) {
-            return {-1, -1, 2 * normalJoints + n - 1};
-        }
-    }
-    const std::string prefix =
-        BeamName(beam) + ", end " + std::to_string(end) + ": end condition " + letter;
-    const char* support = SupportName(joints, pos);
-    if (support == nullptr) {
-        throw std::runtime_error(prefix + " has no joint at its position. ");
-    }
-    throw std::runtime_error(prefix + " does not match the support " + support + " of its joint. ");
-}
-
-void CheckColumn(int column, int nDof) {
-    if (column >= nDof) {
-        throw math::matrix_error("matrixT::operator(): Index out of range!");
-    }
-}
-
-// Writes one end's rows (0..2 or 3..5) of the block and its three column slots.
-void FillEnd(CBeam& beam, unsigned first, const EndDofs& dofs, const MemberAxes& axes, int nDof) {
-    CheckColumn(dofs.x, nDof);
-    CheckColumn(dofs.y, nDof);
-    CheckColumn(dofs.rotation, nDof);
-    math::matrix& block = beam.GetTransformBlock();
-    std::array<int, 6>& indices = beam.GetDofIndices();
-    const unsigned sx = first;
-    const unsigned sy = first + 1;
-    const unsigned sr = first + 2;
-    indices[sx] = dofs.x;
-    indices[sy] = dofs.y;
-    indices[sr] = dofs.rotation;
-    if (dofs.rotation >= 0) {
-        block(sr, sr) = 1;
-    }
-    if (dofs.x < 0) {
-        return;
-    }
-    block(sx, sx) = axes.ux;
-    block(sx, sy) = axes.uy;
-    block(sy, sx) = axes.vx;
-    block(sy, sy) = axes.vy;
-}
-
-} // namespace
-
-void CStructure::FillTransform(CBeam& beam, const CJointIndex& dofIndex) {
-    const EndDofs end1 =
-        FindEndDofs(beam, 1, m_vecDofJoints, dofIndex, m_vecJoints, m_nNormalJoints);
-    const EndDofs end2 =
-        FindEndDofs(beam, 2, m_vecDofJoints, dofIndex, m_vecJoints, m_nNormalJoints);
-    const MemberAxes axes = AxesOf(beam);
-    FillEnd(beam, 0, end1, axes, m_nDof);
-    FillEnd(beam, 3, end2, axes, m_nDof);
 }

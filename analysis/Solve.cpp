@@ -1,6 +1,7 @@
 #include "Structure.h"
 
 #include "JointIndex.h"
+#include "Mechanism.h"
 #include "SparseSolver.h"
 #include "model/EndCondition.h"
 #include "platform/MessageSink.h"
@@ -18,6 +19,10 @@ namespace {
 const char* const kAllFixed = "The ends of all beams can not be fixed! Redefine problem!";
 const char* const kSingular =
     "(2). STRUCTURE DEFINED ILLEGALLY!! \n,GO TO PROBLEM SPECIFICATION \n THEN RE-START AFRESH!!";
+const char* const kNotFinite =
+    "The results of this problem are too large to be represented: a load or a section value is "
+    "out of all proportion. Check the loads and the property groups, then complete the loads "
+    "again.";
 
 // Reads a value of D with its index checked.
 double DofValue(const math::matrix& d, int index) {
@@ -58,6 +63,17 @@ bool HasPinnedEnd(const std::vector<CBeam>& beams) {
     return std::any_of(beams.begin(), beams.end(), [](const CBeam& beam) {
         return IsPinned(beam.GetEnd1Cond()) || IsPinned(beam.GetEnd2Cond());
     });
+}
+
+bool AllFinite(const math::matrix& m) {
+    for (unsigned i = 0; i < m.Rows(); ++i) {
+        for (unsigned j = 0; j < m.Cols(); ++j) {
+            if (!std::isfinite(m(i, j))) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -152,9 +168,22 @@ void CStructure::ComputeEndForces() {
     }
 }
 
+// A frame that can move is found from its shape first; round-off can hide a mechanism from the
+// factorisation's pivots, which remain the second line. Both say so in the same words, and the
+// shape also tells which part moves.
 void CStructure::Solve(bool& loadsComplete, CMessageSink& messages) {
     if (m_nDof < 1) {
         messages.Show(kAllFixed);
+        loadsComplete = false;
+        return;
+    }
+    const std::vector<std::string> moving = FindMechanisms(m_vecJoints, m_vecBeams);
+    if (!moving.empty()) {
+        std::string text = std::string(math::kSingularMatrix) + kSingular;
+        for (const std::string& part : moving) {
+            text += "\n" + part;
+        }
+        messages.Show(text);
         loadsComplete = false;
         return;
     }
@@ -166,5 +195,18 @@ void CStructure::Solve(bool& loadsComplete, CMessageSink& messages) {
     } catch (const std::exception& e) {
         messages.Show(std::string(e.what()) + kSingular);
         loadsComplete = false;
+        return;
     }
+    if (!ResultsAreFinite()) {
+        messages.Show(kNotFinite);
+        loadsComplete = false;
+    }
+}
+
+bool CStructure::ResultsAreFinite() const {
+    if (!AllFinite(m_matDisplacements)) {
+        return false;
+    }
+    return std::all_of(m_vecBeams.begin(), m_vecBeams.end(),
+                       [](const CBeam& beam) { return AllFinite(beam.GetEndForces()); });
 }

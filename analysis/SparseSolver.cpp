@@ -10,7 +10,7 @@ namespace {
 constexpr double kSmallestPivot = 1e-12;
 
 [[noreturn]] void ThrowSingular() {
-    throw math::matrix_error("matrixT::operator!: Inversion of a singular matrix");
+    throw math::matrix_error(math::kSingularMatrix);
 }
 
 } // namespace

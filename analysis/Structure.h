@@ -100,14 +100,14 @@ public:
     };
 
 private:
-    bool CheckBeams(CMessageSink& messages) const;
+    bool CheckBeams(CMessageSink& messages);
     void DeriveSupports();
     void NumberJoints();
-    void FillTransform(CBeam& beam, const CJointIndex& dofIndex);
     void BuildJointLoads();
     void BuildLoadVector();
     void SolveDisplacements();
     void ComputeEndForces();
+    bool ResultsAreFinite() const;
 
     int m_nDof = 0;
     math::matrix m_matLoads{6, 6};

@@ -1,5 +1,6 @@
 #include "analysis/ResultSummary.h"
 #include "document/AnalyseProblem.h"
+#include "document/DrawingOrder.h"
 #include "document/FrameBuilder.h"
 #include "document/ProblemFile.h"
 #include "document/TrabexDoc.h"
@@ -75,6 +76,7 @@ void SolvePipeline(benchmark::State& state) {
             state.SkipWithError(error.c_str());
             return;
         }
+        OrderBeamEnds(*doc);
         times.Lap("1_read_ms");
         const AnalysisOutcome outcome = SolveProblem(
             *doc, messages, [&times](AnalysisStage stage) { times.Lap(StageName(stage)); });

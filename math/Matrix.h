@@ -16,6 +16,10 @@ public:
     using std::logic_error::logic_error;
 };
 
+// What an inversion says of a singular matrix; the analysis says the same of a frame that can
+// move, whether the factorisation or the frame's shape shows it.
+inline constexpr const char* kSingularMatrix = "matrixT::operator!: Inversion of a singular matrix";
+
 // Dense matrix with cheap copies: handles share one representation and a handle takes a
 // private copy only before it writes to a shared one. Rows are separate arrays so that the
 // inversion's row exchanges are pointer exchanges.
@@ -224,7 +228,7 @@ public:
         for (unsigned k = 0; k < n; ++k) {
             const unsigned p = PivotRow(work, k);
             if (w[p][k] == T(0)) {
-                throw matrix_error("matrixT::operator!: Inversion of a singular matrix");
+                throw matrix_error(kSingularMatrix);
             }
             if (p != k) {
                 std::swap(w[p], w[k]);

@@ -321,8 +321,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FailureCase{"AllEndsFixed", WithBeam({100, 300}, {140, 300}, "F", "F"),
                     "The ends of all beams can not be fixed! Redefine problem!"},
-        FailureCase{"FreeBeam", FreeBeam(), kSingular},
-        FailureCase{"Mechanism", PortalOnOnePin(), kSingular},
+        FailureCase{"FreeBeam", FreeBeam(), kSingular + "\nJoints 1 and 2 have no support at all."},
+        FailureCase{"Mechanism", PortalOnOnePin(),
+                    kSingular + "\nJoints 1, 2, 3 and 4 are held only by the pinned support at "
+                                "joint 1: they can turn about it."},
         FailureCase{"PinnedEndAtNormalJoint", Disagreeing("P", "N"),
                     "Beam 1, end 2: end condition P does not match the support N of its "
                     "joint. " +

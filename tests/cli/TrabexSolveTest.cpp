@@ -281,7 +281,9 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"LoadsIncomplete", LoadsIncomplete, 1, "trabex-solve: the loads of "},
         FailureCase{"Mechanism", Mechanism, 1,
                     "matrixT::operator!: Inversion of a singular matrix(2). STRUCTURE DEFINED "
-                    "ILLEGALLY!! \n,GO TO PROBLEM SPECIFICATION \n THEN RE-START AFRESH!!\n"}),
+                    "ILLEGALLY!! \n,GO TO PROBLEM SPECIFICATION \n THEN RE-START AFRESH!!\n"
+                    "Joints 1, 2, 3 and 4 are held only by the pinned support at joint 1: they "
+                    "can turn about it.\n"}),
     [](const auto& caseInfo) { return caseInfo.param.name; });
 
 TEST(TrabexSolve, HelpExplainsOutputAndExitStatus) {

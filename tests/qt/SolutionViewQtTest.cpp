@@ -242,7 +242,8 @@ TEST_F(SolutionWindow, ASingularFrameSpeaksOnceAndThenShowsOnlyTheFrame) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0],
               "matrixT::operator!: Inversion of a singular matrix(2). STRUCTURE DEFINED "
-              "ILLEGALLY!! \n,GO TO PROBLEM SPECIFICATION \n THEN RE-START AFRESH!!");
+              "ILLEGALLY!! \n,GO TO PROBLEM SPECIFICATION \n THEN RE-START AFRESH!!\nJoints 1 "
+              "and 2 have no support at all.");
     frame.HostOf(*view)->repaint();
     Settle();
     EXPECT_EQ(messages.size(), 1u);

@@ -11,9 +11,11 @@
 
 namespace {
 
+// The floating beam has no support: its two joints are named below the message.
 const std::string kSingular =
     "matrixT::operator!: Inversion of a singular matrix(2). STRUCTURE DEFINED ILLEGALLY!! \n"
-    ",GO TO PROBLEM SPECIFICATION \n THEN RE-START AFRESH!!";
+    ",GO TO PROBLEM SPECIFICATION \n THEN RE-START AFRESH!!\nJoints 1 and 2 have no support at "
+    "all.";
 
 void Render(CBendingMom& view, CRecordingDC& dc) {
     dc.Clear();
