@@ -1,3 +1,4 @@
+#include "Artifacts.h"
 #include "definition/JointGridDlg.h"
 #include "definition/LoadsDlg.h"
 #include "definition/PropertiesDlg.h"
@@ -17,7 +18,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -37,27 +37,9 @@ namespace {
 
 const QString kPortalFrame = TRABEX_SOURCE_DIR "/examples/portal-frame";
 
-// The screenshots go into a folder of the test's own, kept for looking at when
-// TRABEX_KEEP_SCREENSHOTS is set (its path is printed).
-class Screenshots {
-public:
-    Screenshots() {
-        m_dir.setAutoRemove(qEnvironmentVariableIsEmpty("TRABEX_KEEP_SCREENSHOTS"));
-        if (!m_dir.autoRemove()) {
-            std::printf("screenshots in %s\n", qPrintable(m_dir.path()));
-        }
-    }
-    void Take(QWidget& widget, const QString& name) {
-        EXPECT_TRUE(widget.grab().save(m_dir.filePath(name + ".png")));
-    }
-
-private:
-    QTemporaryDir m_dir;
-};
-
-Screenshots& Shots() {
-    static Screenshots shots;
-    return shots;
+// A picture of the dialog as it stands, for a person to look at (TRABEX_KEEP_ARTIFACTS).
+void Screenshot(QWidget& widget, const QString& name) {
+    EXPECT_TRUE(widget.grab().save(ArtifactPath("dialog-" + name + ".png")));
 }
 
 void LoadPortalFrame(CTrabexDoc& doc) {
@@ -212,7 +194,7 @@ TEST(DialogForms, PropertiesForm) {
                                         "IDC_SECTIONMODULUS", "IDC_SECMOMAREA", "IDC_YOUNGSMOD",
                                         "IDOK", "IDC_QUERY", "IDCANCEL"}));
     ExpectTidy(form);
-    Shots().Take(form, "properties");
+    Screenshot(form, "properties");
 
     // A user defines group 3.
     shown.Type("IDC_PROPNUMB", "3");
@@ -286,7 +268,7 @@ TEST(DialogForms, LoadsForm) {
                   "IDC_UPOINT2", "IDC_GPLoad", "IDC_GPloadMet", "IDC_GULoad", "IDC_GULoadP1",
                   "IDC_GULoadP2", "IDC_RADIO_SAME", "IDUPLOAD", "IDCANCEL", "IDOK"}));
     ExpectTidy(form);
-    Shots().Take(form, "loads");
+    Screenshot(form, "loads");
 
     // Beam 2 of the portal frame is its 12 m beam under 10 kN/m.
     shown.Type("IDC_EDITBEAMNUMB", "2");
@@ -301,7 +283,7 @@ TEST(DialogForms, LoadsForm) {
     EXPECT_EQ(shown.Edit("IDC_PROPERTY")->text(), "1");
     EXPECT_FALSE(shown.Edit("IDC_GPLoad")->isEnabled());
     EXPECT_TRUE(Find<QRadioButton>(form, "IDC_RADIO_DIFFER")->isChecked());
-    Shots().Take(form, "loads-queried");
+    Screenshot(form, "loads-queried");
 
     QRadioButton* same = Find<QRadioButton>(form, "IDC_RADIO_SAME");
     QTest::mouseClick(same, Qt::LeftButton, {}, QPoint(6, same->height() / 2));
@@ -338,7 +320,7 @@ TEST(DialogForms, SupportForm) {
                                   "IDC_JOINTLD", "IDC_VJLod", "IDC_HJLod", "IDCANCEL", "IDOK"}));
     EXPECT_EQ(shown.Edit("IDC_EDITEnd1")->maxLength(), 1);
     ExpectTidy(form);
-    Shots().Take(form, "support");
+    Screenshot(form, "support");
 
     // Column 1 of the portal frame stands on a fixed foot; the beam has two normal ends.
     EXPECT_EQ(shown.Edit("IDC_EDITEnd1")->text(), "N");
@@ -372,7 +354,7 @@ TEST(DialogForms, JointGridForm) {
     EXPECT_EQ(TabChain(form),
               (std::vector<std::string>{"IDC_GRIDctrl", "IDC_QueryJts", "IDCANCEL"}));
     ExpectTidy(form);
-    Shots().Take(form, "joint-grid");
+    Screenshot(form, "joint-grid");
 
     shown.Click("IDC_QueryJts");
     auto* table = Find<QTableWidget>(form, "IDC_GRIDctrl");
@@ -382,7 +364,7 @@ TEST(DialogForms, JointGridForm) {
     // Joint 2, the left knee at (100, 370): 6 m right of the origin, 5 m up.
     EXPECT_EQ(table->item(1, 0)->text(), "6");
     EXPECT_EQ(table->item(1, 1)->text(), "5");
-    Shots().Take(form, "joint-grid-queried");
+    Screenshot(form, "joint-grid-queried");
 
     // The user types 7 over joint 2's x and goes for Update.
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, {},
