@@ -86,35 +86,13 @@ void CJointGridDlg::OnUpdateJoints() {
 // The joints' positions after the update, in list order. A joint whose row the grid does not
 // have keeps its position.
 bool CJointGridDlg::ReadNewPositions(std::vector<CPoint>& positions) {
-    const auto& joints = m_doc.m_structure.GetJoints();
-    const CPoint origin = m_doc.m_ptOrigin;
     const int nRows = m_grid.GetRowCount();
     std::map<std::pair<int, int>, int> taken; // position -> joint number
-    for (const CJoint& joint : joints) {
+    for (const CJoint& joint : m_doc.m_structure.GetJoints()) {
         const int nRow = joint.GetJoint() - 1;
         CPoint pos = joint.GetPos();
-        if (nRow >= 0 && nRow < nRows) {
-            const double metres[2] = {m_grid.GetCell(nRow, 0), m_grid.GetCell(nRow, 1)};
-            const double pixels[2] = {origin.x + kPixelsPerMetre * metres[0],
-                                      origin.y - kPixelsPerMetre * metres[1]};
-            const double low[2] = {static_cast<double>(m_drawingArea.left),
-                                   static_cast<double>(m_drawingArea.top)};
-            const double high[2] = {static_cast<double>(m_drawingArea.right),
-                                    static_cast<double>(m_drawingArea.bottom)};
-            for (int nColumn = 0; nColumn < 2; ++nColumn) {
-                const std::string cell = "*N.B: The " + Axis(nColumn) + " cordinate of joint " +
-                                         FormatInteger(joint.GetJoint());
-                if (!std::isfinite(metres[nColumn])) {
-                    return RefuseCell(nRow, nColumn, cell + " must be a number!!");
-                }
-                if (!(pixels[nColumn] >= low[nColumn] && pixels[nColumn] <= high[nColumn])) {
-                    return RefuseCell(nRow, nColumn,
-                                      cell + " must lie within the drawing area, " +
-                                          AreaInMetres(nColumn) + " metres!!");
-                }
-            }
-            // Inside the area, so the truncation toward zero stays inside it too.
-            pos = CPoint{static_cast<int>(pixels[0]), static_cast<int>(pixels[1])};
+        if (nRow >= 0 && nRow < nRows && !ReadRow(joint.GetJoint(), pos)) {
+            return false;
         }
         const auto [it, bNew] = taken.emplace(std::pair{pos.x, pos.y}, joint.GetJoint());
         if (!bNew) {
@@ -125,6 +103,35 @@ bool CJointGridDlg::ReadNewPositions(std::vector<CPoint>& positions) {
         }
         positions.push_back(pos);
     }
+    return true;
+}
+
+// The pixel position that joint nJoint's row gives, when both its cells are numbers inside the
+// drawing area.
+bool CJointGridDlg::ReadRow(int nJoint, CPoint& pos) {
+    const int nRow = nJoint - 1;
+    const CPoint origin = m_doc.m_ptOrigin;
+    const double metres[2] = {m_grid.GetCell(nRow, 0), m_grid.GetCell(nRow, 1)};
+    const double pixels[2] = {origin.x + kPixelsPerMetre * metres[0],
+                              origin.y - kPixelsPerMetre * metres[1]};
+    const double low[2] = {static_cast<double>(m_drawingArea.left),
+                           static_cast<double>(m_drawingArea.top)};
+    const double high[2] = {static_cast<double>(m_drawingArea.right),
+                            static_cast<double>(m_drawingArea.bottom)};
+    for (int nColumn = 0; nColumn < 2; ++nColumn) {
+        const std::string cell =
+            "*N.B: The " + Axis(nColumn) + " cordinate of joint " + FormatInteger(nJoint);
+        if (!std::isfinite(metres[nColumn])) {
+            return RefuseCell(nRow, nColumn, cell + " must be a number!!");
+        }
+        if (!(pixels[nColumn] >= low[nColumn] && pixels[nColumn] <= high[nColumn])) {
+            return RefuseCell(nRow, nColumn,
+                              cell + " must lie within the drawing area, " + AreaInMetres(nColumn) +
+                                  " metres!!");
+        }
+    }
+    // Inside the area, so the truncation toward zero stays inside it too.
+    pos = CPoint{static_cast<int>(pixels[0]), static_cast<int>(pixels[1])};
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Types.h"
 
 #include <string>
+#include <vector>
 
 class CTrabexDoc;
 
@@ -28,6 +29,7 @@ protected:
 
 private:
     bool ReadNewPositions(std::vector<CPoint>& positions);
+    bool ReadRow(int nJoint, CPoint& pos);
     bool RefuseCell(int nRow, int nColumn, const std::string& message);
     std::string AreaInMetres(int nColumn) const;
 
