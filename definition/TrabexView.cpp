@@ -1,5 +1,9 @@
 #include "TrabexView.h"
 
+#include "JointGridDlg.h"
+#include "LoadsDlg.h"
+#include "PropertiesDlg.h"
+#include "SupportDlg.h"
 #include "document/TrabexDoc.h"
 #include "platform/DC.h"
 #include "platform/MessageSink.h"
@@ -177,18 +181,41 @@ void CTrabexView::OnDrawSupport() {
 }
 
 // The joint grid dialog: its Update and OK verify the joints, its OK hides the labels again.
-void CTrabexView::RunJointGridDialog() {}
+void CTrabexView::RunJointGridDialog() {
+    CJointGridDlg dlg(*GetDocument(), DrawingArea());
+    dlg.DoModal(GetDialogRunner());
+}
 
 // The properties dialog stores the property groups itself.
-void CTrabexView::RunPropertiesDialog() {}
+void CTrabexView::RunPropertiesDialog() {
+    CPropertiesDlg dlg(*GetDocument());
+    dlg.DoModal(GetDialogRunner());
+}
 
 // The loads dialog starts with a fresh load set; its OK gives the beam number, the beam length
-// and the set.
+// and the set. When the user chose not to add the loads that Query Beam showed once more, only
+// the length is taken.
 std::optional<CConfirmedLoads> CTrabexView::RunLoadsDialog() {
-    return std::nullopt;
+    CLoadsDlg dlg(*GetDocument());
+    if (dlg.DoModal(GetDialogRunner()) != IDOK) {
+        return std::nullopt;
+    }
+    if (!dlg.m_bAddLoadSet) {
+        auto& beams = GetDocument()->m_structure.GetBeams();
+        if (dlg.m_nBeam >= 1 && static_cast<std::size_t>(dlg.m_nBeam) <= beams.size()) {
+            beams[static_cast<std::size_t>(dlg.m_nBeam - 1)].SetLength(dlg.m_dLength);
+        }
+        return std::nullopt;
+    }
+    return CConfirmedLoads{dlg.m_nBeam, dlg.m_dLength, dlg.GetLoadSet()};
 }
 
 // The supports dialog; its OK gives the beam, its end conditions, and a joint with its loads.
 std::optional<CConfirmedSupports> CTrabexView::RunSupportDialog() {
-    return std::nullopt;
+    CSupportDlg dlg(*GetDocument());
+    if (dlg.DoModal(GetDialogRunner()) != IDOK) {
+        return std::nullopt;
+    }
+    return CConfirmedSupports{dlg.m_nBeam,   dlg.m_strEnd1,   dlg.m_strEnd2,   dlg.m_nJoint,
+                              dlg.m_dCouple, dlg.m_dVertLoad, dlg.m_dHorizLoad};
 }

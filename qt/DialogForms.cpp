@@ -1,5 +1,20 @@
 #include "DialogForms.h"
 
-DialogFormBuilder DialogForm(unsigned /*nIDTemplate*/) {
+#include "res/resource.h"
+
+#include <utility>
+
+DialogFormBuilder DialogForm(unsigned nIDTemplate) {
+    const std::pair<unsigned, void (*)(QDialog&)> forms[] = {
+        {IDD_PROPERTIES, &BuildPropertiesForm},
+        {IDD_LOAD, &BuildLoadsForm},
+        {IDD_SUPPORT, &BuildSupportForm},
+        {IDD_GRIDDLG, &BuildJointGridForm},
+    };
+    for (const auto& [nID, build] : forms) {
+        if (nID == nIDTemplate) {
+            return build;
+        }
+    }
     return {};
 }

@@ -10,3 +10,9 @@ using DialogFormBuilder = std::function<void(QDialog&)>;
 
 // The form of the dialog with this template id; empty when there is none.
 DialogFormBuilder DialogForm(unsigned nIDTemplate);
+
+// The forms of the definition view's dialogs.
+void BuildPropertiesForm(QDialog& dialog);
+void BuildLoadsForm(QDialog& dialog);
+void BuildSupportForm(QDialog& dialog);
+void BuildJointGridForm(QDialog& dialog);

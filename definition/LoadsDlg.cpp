@@ -1,0 +1,233 @@
+#include "LoadsDlg.h"
+
+#include "document/TrabexDoc.h"
+#include "platform/DataExchange.h"
+#include "platform/Format.h"
+#include "res/resource.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr CDialogItem kItems[] = {
+    {IDC_EDITBEAMNUMB, EDialogItem::Edit},
+    {IDC_PROPERTY, EDialogItem::Edit},
+    {IDC_EDITLENGTH, EDialogItem::Edit},
+    {IDC_UNLOAD, EDialogItem::Button},
+    {IDC_EDITPOINTLOAD, EDialogItem::Edit},
+    {IDC_EDITPOINT, EDialogItem::Edit},
+    {IDC_EDITUNIFORMLOAD, EDialogItem::Edit},
+    {IDC_UPOINT1, EDialogItem::Edit},
+    {IDC_UPOINT2, EDialogItem::Edit},
+    {IDC_GlobLOADS, EDialogItem::Frame},
+    {IDC_GPLoad, EDialogItem::Edit},
+    {IDC_GPloadMet, EDialogItem::Edit},
+    {IDC_GULoad, EDialogItem::Edit},
+    {IDC_GULoadP1, EDialogItem::Edit},
+    {IDC_GULoadP2, EDialogItem::Edit},
+    {IDC_RADIO_SAME, EDialogItem::Radio},
+    {IDC_RADIO_DIFFER, EDialogItem::Radio},
+    {IDC_EDITYIELD, EDialogItem::Edit, true},
+    {IDC_EDITAREA, EDialogItem::Edit, true},
+    {IDC_EDITMODULUS, EDialogItem::Edit, true},
+    {IDC_EDITSECMAREA, EDialogItem::Edit, true},
+    {IDC_YOUNGS, EDialogItem::Edit, true},
+    {IDUPLOAD, EDialogItem::DefaultButton},
+    {IDCANCEL, EDialogItem::DefaultButton},
+    {IDOK, EDialogItem::DefaultButton},
+};
+constexpr CDialogTemplate kTemplate{IDD_LOAD, "Beam Loads & Values ", kItems};
+
+constexpr unsigned kGlobalLoadEdits[] = {IDC_GPLoad, IDC_GPloadMet, IDC_GULoad, IDC_GULoadP1,
+                                         IDC_GULoadP2};
+
+// What a field shows of a value, read back: the value the field gives at OK when nobody typed.
+double AsShown(double value) {
+    return ParseNumber(FormatNumber(value)).value_or(value);
+}
+
+CPureLoads AsShown(const CPureLoads& loads) {
+    CPureLoads shown;
+    shown.m_dPointLoad = AsShown(loads.m_dPointLoad);
+    shown.m_dPointPos = AsShown(loads.m_dPointPos);
+    shown.m_dUniformLoad = AsShown(loads.m_dUniformLoad);
+    shown.m_dUniformFrom = AsShown(loads.m_dUniformFrom);
+    shown.m_dUniformTo = AsShown(loads.m_dUniformTo);
+    shown.m_dGlobalPointLoad = AsShown(loads.m_dGlobalPointLoad);
+    shown.m_dGlobalPointPos = AsShown(loads.m_dGlobalPointPos);
+    shown.m_dGlobalUniformLoad = AsShown(loads.m_dGlobalUniformLoad);
+    shown.m_dGlobalUniformFrom = AsShown(loads.m_dGlobalUniformFrom);
+    shown.m_dGlobalUniformTo = AsShown(loads.m_dGlobalUniformTo);
+    return shown;
+}
+
+} // namespace
+
+CLoadsDlg::CLoadsDlg(CTrabexDoc& doc) : CDialog(kTemplate), m_doc(doc) {}
+
+std::span<const CCmdEntry> CLoadsDlg::GetMessageMap() const {
+    static const CCmdEntry map[] = {
+        CCmdEntry::Command(IDUPLOAD, &CLoadsDlg::OnQueryBeam),
+        CCmdEntry::Command(IDC_UNLOAD, &CLoadsDlg::OnUnload),
+        CCmdEntry::Command(IDC_RADIO_SAME, &CLoadsDlg::OnRadioSame),
+        CCmdEntry::Command(IDC_RADIO_DIFFER, &CLoadsDlg::OnRadioDiffer),
+    };
+    return map;
+}
+
+bool CLoadsDlg::IsBeamNumber(int nBeam) const {
+    return nBeam >= 1 && static_cast<std::size_t>(nBeam) <= m_doc.m_structure.GetBeams().size();
+}
+
+// 1 to the number of groups has always been accepted; the number of any existing group is
+// accepted as well, so that groups numbered 5 and 7 can be chosen by their numbers.
+bool CLoadsDlg::IsPropertyNumber(unsigned nProperty) const {
+    const auto& groups = m_doc.m_structure.GetProperties();
+    if (nProperty < 1) {
+        return false;
+    }
+    return nProperty <= groups.size() ||
+           std::ranges::any_of(groups, [nProperty](const CBeamProperties& group) {
+               return group.m_nProperty >= 0 &&
+                      static_cast<unsigned>(group.m_nProperty) == nProperty;
+           });
+}
+
+void CLoadsDlg::DoDataExchange(CDataExchange* pDX) {
+    DDX_Text(pDX, IDC_EDITBEAMNUMB, m_nBeam);
+    DDV_Condition(pDX, IsBeamNumber(m_nBeam),
+                  "*N.B: Beam number must be > 0 or upto beam number in diagram!!");
+    DDX_Text(pDX, IDC_EDITLENGTH, m_dLength);
+    DDV_MinMaxDouble(pDX, m_dLength, 0, 100);
+    DDX_Text(pDX, IDC_PROPERTY, m_nProperty);
+    DDV_Condition(pDX, IsPropertyNumber(m_nProperty),
+                  "*N.B: Property number must be > 0 or upto number you defined!!");
+    DDX_Text(pDX, IDC_EDITPOINT, m_dPointPos);
+    DDX_Text(pDX, IDC_EDITPOINTLOAD, m_dPointLoad);
+    DDX_Text(pDX, IDC_EDITUNIFORMLOAD, m_dUniformLoad);
+    DDX_Text(pDX, IDC_UPOINT1, m_dUniformFrom);
+    DDX_Text(pDX, IDC_UPOINT2, m_dUniformTo);
+    DDX_Text(pDX, IDC_EDITYIELD, m_dYieldStress);
+    DDX_Text(pDX, IDC_EDITSECMAREA, m_dSecondMoment);
+    DDX_Text(pDX, IDC_EDITMODULUS, m_dPlasticModulus);
+    DDX_Text(pDX, IDC_EDITAREA, m_dArea);
+    DDX_Radio(pDX, IDC_RADIO_SAME, IDC_RADIO_DIFFER, m_nMaterialChoice);
+    DDX_Text(pDX, IDC_YOUNGS, m_dYoungsModulus);
+    DDX_Text(pDX, IDC_GPLoad, m_dGlobalPointLoad);
+    DDX_Text(pDX, IDC_GPloadMet, m_dGlobalPointPos);
+    DDX_Text(pDX, IDC_GULoad, m_dGlobalUniformLoad);
+    DDX_Text(pDX, IDC_GULoadP1, m_dGlobalUniformFrom);
+    DDX_Text(pDX, IDC_GULoadP2, m_dGlobalUniformTo);
+}
+
+CPureLoads CLoadsDlg::GetLoadSet() const {
+    CPureLoads loads;
+    loads.m_dPointLoad = m_dPointLoad;
+    loads.m_dPointPos = m_dPointPos;
+    loads.m_dUniformLoad = m_dUniformLoad;
+    loads.m_dUniformFrom = m_dUniformFrom;
+    loads.m_dUniformTo = m_dUniformTo;
+    loads.m_dGlobalPointLoad = m_dGlobalPointLoad;
+    loads.m_dGlobalPointPos = m_dGlobalPointPos;
+    loads.m_dGlobalUniformLoad = m_dGlobalUniformLoad;
+    loads.m_dGlobalUniformFrom = m_dGlobalUniformFrom;
+    loads.m_dGlobalUniformTo = m_dGlobalUniformTo;
+    return loads;
+}
+
+void CLoadsDlg::SetLoadSet(const CPureLoads& loads) {
+    m_dPointLoad = loads.m_dPointLoad;
+    m_dPointPos = loads.m_dPointPos;
+    m_dUniformLoad = loads.m_dUniformLoad;
+    m_dUniformFrom = loads.m_dUniformFrom;
+    m_dUniformTo = loads.m_dUniformTo;
+    m_dGlobalPointLoad = loads.m_dGlobalPointLoad;
+    m_dGlobalPointPos = loads.m_dGlobalPointPos;
+    m_dGlobalUniformLoad = loads.m_dGlobalUniformLoad;
+    m_dGlobalUniformFrom = loads.m_dGlobalUniformFrom;
+    m_dGlobalUniformTo = loads.m_dGlobalUniformTo;
+}
+
+void CLoadsDlg::EnableGlobalLoads(bool bEnable) {
+    for (unsigned nID : kGlobalLoadEdits) {
+        EnableDlgItem(nID, bEnable);
+    }
+}
+
+void CLoadsDlg::OnRadioSame() {
+    m_doc.m_bSameMaterial = true;
+}
+
+void CLoadsDlg::OnRadioDiffer() {
+    m_doc.m_bSameMaterial = false;
+}
+
+// A refused field has shown its message; the query goes on with the members as they are.
+void CLoadsDlg::OnQueryBeam() {
+    UpdateData(true);
+    if (!IsBeamNumber(m_nBeam)) {
+        return;
+    }
+    CBeam& beam = m_doc.m_structure.GetBeams()[static_cast<std::size_t>(m_nBeam - 1)];
+    EnableGlobalLoads(beam.IsInclined());
+    m_dLength = beam.GetLength();
+    if (!beam.GetLoads().empty()) {
+        SetLoadSet(beam.GetLoads().back());
+        m_queried.emplace(m_nBeam, AsShown(beam.GetLoads().back()));
+    }
+    m_nMaterialChoice = m_doc.m_bSameMaterial ? 0 : 1;
+    const auto& groups = m_doc.m_structure.GetProperties();
+    auto group = std::ranges::find_if(
+        groups, [&beam](const CBeamProperties& g) { return g.m_nProperty == beam.GetProperty(); });
+    if (group != groups.end()) {
+        m_dPlasticModulus = group->GetPlasticModulus();
+        m_dSecondMoment = group->GetSecondMoment();
+        m_dArea = group->GetArea();
+        m_dYieldStress = group->GetYieldStress();
+        m_dYoungsModulus = group->GetYoungsModulus();
+        m_nProperty = static_cast<unsigned>(group->m_nProperty);
+    }
+    UpdateData(false);
+}
+
+void CLoadsDlg::OnUnload() {
+    UpdateData(true);
+    if (IsBeamNumber(m_nBeam)) {
+        m_doc.m_structure.GetBeams()[static_cast<std::size_t>(m_nBeam - 1)].GetLoads().clear();
+        m_queried.reset();
+    }
+    SetLoadSet(CPureLoads{});
+    UpdateData(false);
+}
+
+void CLoadsDlg::OnOK() {
+    auto& beams = m_doc.m_structure.GetBeams();
+    if (beams.empty() || !UpdateData(true)) {
+        return;
+    }
+    CBeam& beam = beams[static_cast<std::size_t>(m_nBeam - 1)];
+    if (m_nMaterialChoice == 0) {
+        for (CBeam& each : beams) {
+            each.SetProperty(static_cast<int>(m_nProperty));
+        }
+    } else {
+        beam.SetProperty(static_cast<int>(m_nProperty));
+    }
+    // The length field starts at 0, so 0 cannot be a length the user meant: the beam keeps its
+    // own, and its results stay numbers.
+    if (m_dLength == 0) {
+        m_dLength = beam.GetLength();
+    }
+    m_bAddLoadSet = ConfirmAddingQueriedLoads();
+    EndDialog(IDOK);
+}
+
+// Query Beam fills the fields with the beam's last load set; OK without a change would add the
+// same loads once more and double them. Only a set with some load is worth the question.
+bool CLoadsDlg::ConfirmAddingQueriedLoads() {
+    if (!m_queried || m_queried->first != m_nBeam || m_queried->second != GetLoadSet() ||
+        m_queried->second == CPureLoads{}) {
+        return true;
+    }
+    return AskYesNo("Add these loads to the beam again?");
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/Dialog.h"
+
+#include <string>
+
+class CTrabexDoc;
+
+// "Support Definition": the two end conditions of one beam and the loads at one joint. The
+// dialog only collects and checks; the opening command stores the values after OK.
+class CSupportDlg : public CDialog {
+public:
+    explicit CSupportDlg(const CTrabexDoc& doc);
+
+    bool OnInitDialog() override;
+    void OnEditChange(unsigned nID) override;
+
+    int m_nBeam = 1;
+    std::string m_strEnd1 = "N";
+    std::string m_strEnd2 = "N";
+    double m_dCouple = 0;    // kNm
+    double m_dVertLoad = 0;  // kN
+    double m_dHorizLoad = 0; // kN
+    int m_nJoint = 0;        // 0: no joint
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+
+private:
+    void ShowEndConditionsOf(int nBeam);
+
+    const CTrabexDoc& m_doc;
+    // The user typed into End1 or End2: a new beam number no longer replaces them.
+    bool m_bEndsEdited = false;
+};
