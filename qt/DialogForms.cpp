@@ -1,5 +1,17 @@
 #include "DialogForms.h"
 
-DialogFormBuilder DialogForm(unsigned /*nIDTemplate*/) {
+#include "res/resource.h"
+
+#include <utility>
+
+DialogFormBuilder DialogForm(unsigned nIDTemplate) {
+    const std::pair<unsigned, void (*)(QDialog&)> forms[] = {
+        {IDD_BMDISP, &BuildResultsForm},
+    };
+    for (const auto& [nID, build] : forms) {
+        if (nID == nIDTemplate) {
+            return build;
+        }
+    }
     return {};
 }

@@ -10,3 +10,6 @@ using DialogFormBuilder = std::function<void(QDialog&)>;
 
 // The form of the dialog with this template id; empty when there is none.
 DialogFormBuilder DialogForm(unsigned nIDTemplate);
+
+// The results dialog of the solution view.
+void BuildResultsForm(QDialog& dialog);

@@ -1,0 +1,186 @@
+#include "QtGraphCtrl.h"
+
+#include <QAreaSeries>
+#include <QChart>
+#include <QChartView>
+#include <QLineSeries>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+const QColor CQtGraphCtrl::kPositiveFill(255, 170, 130, 150);
+const QColor CQtGraphCtrl::kNegativeFill(120, 170, 235, 150);
+
+namespace {
+
+QString ToQ(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A tick step of 1, 2 or 5 times a power of ten that gives at most about eight intervals.
+double TickStep(double span) {
+    const double rough = span / 8;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    for (const double factor : {1.0, 2.0, 5.0}) {
+        if (factor * power >= rough) {
+            return factor * power;
+        }
+    }
+    return 10 * power;
+}
+
+void SetTicks(QValueAxis& axis) {
+    const double span = axis.max() - axis.min();
+    if (!(span > 0) || !std::isfinite(span)) {
+        return;
+    }
+    axis.setTickType(QValueAxis::TicksDynamic);
+    axis.setTickAnchor(0);
+    axis.setTickInterval(TickStep(span));
+}
+
+QValueAxis* MakeAxis(QChart& chart, Qt::Alignment alignment) {
+    auto* axis = new QValueAxis(&chart);
+    axis->setLabelFormat("%g");
+    QFont font = axis->titleFont();
+    font.setPointSizeF(8.5);
+    font.setBold(false);
+    axis->setTitleFont(font);
+    QFont labels = axis->labelsFont();
+    labels.setPointSizeF(8);
+    axis->setLabelsFont(labels);
+    axis->setRange(0, 1);
+    chart.addAxis(axis, alignment);
+    return axis;
+}
+
+} // namespace
+
+CQtGraphCtrl::CQtGraphCtrl(QChartView& view) : m_chart(new QChart) {
+    m_chart->legend()->hide();
+    m_chart->setAnimationOptions(QChart::NoAnimation);
+    m_chart->setMargins(QMargins(2, 2, 2, 2));
+    m_chart->setBackgroundRoundness(0);
+    m_axisX = MakeAxis(*m_chart, Qt::AlignBottom);
+    m_axisY = MakeAxis(*m_chart, Qt::AlignLeft);
+    view.setChart(m_chart); // the view owns the chart from here on
+    view.setRenderHint(QPainter::Antialiasing);
+}
+
+QAreaSeries* CQtGraphCtrl::AddShade(QLineSeries* boundary, QLineSeries* axis,
+                                    const QColor& colour) {
+    auto* shade = new QAreaSeries(boundary, axis);
+    shade->setPen(Qt::NoPen);
+    shade->setBrush(colour);
+    m_chart->addSeries(shade);
+    shade->attachAxis(m_axisX);
+    shade->attachAxis(m_axisY);
+    return shade;
+}
+
+CQtGraphCtrl::Element& CQtGraphCtrl::ElementOf(short nElement) {
+    auto it = m_elements.find(nElement);
+    if (it != m_elements.end()) {
+        return it->second;
+    }
+    Element element;
+    element.above = new QLineSeries(m_chart);
+    element.below = new QLineSeries(m_chart);
+    element.axis = new QLineSeries(m_chart);
+    AddShade(element.above, element.axis, kPositiveFill);
+    AddShade(element.below, element.axis, kNegativeFill);
+    // The line goes in last, so that it is drawn over the shading.
+    element.line = new QLineSeries(m_chart);
+    element.line->setName(QString("element %1").arg(nElement));
+    m_chart->addSeries(element.line);
+    element.line->attachAxis(m_axisX);
+    element.line->attachAxis(m_axisY);
+    Element& added = m_elements[nElement] = element;
+    ApplyPen();
+    return added;
+}
+
+void CQtGraphCtrl::ApplyPen() {
+    QPen pen(m_lineColour, m_nLineWidth);
+    pen.setJoinStyle(Qt::RoundJoin);
+    for (auto& [n, element] : m_elements) {
+        element.line->setPen(pen);
+    }
+}
+
+QLineSeries* CQtGraphCtrl::Line(short nElement) const {
+    auto it = m_elements.find(nElement);
+    return it != m_elements.end() ? it->second.line : nullptr;
+}
+
+void CQtGraphCtrl::ClearGraph() {
+    for (auto& [n, element] : m_elements) {
+        element.line->clear();
+        element.above->clear();
+        element.below->clear();
+        element.axis->clear();
+        element.bHasLast = false;
+    }
+}
+
+void CQtGraphCtrl::SetXLabel(const std::string& caption) {
+    m_axisX->setTitleText(ToQ(caption));
+}
+
+void CQtGraphCtrl::SetYLabel(const std::string& caption) {
+    m_axisY->setTitleText(ToQ(caption));
+}
+
+void CQtGraphCtrl::SetElementLineColor(COLORREF color) {
+    m_lineColour = QColor(GetRValue(color), GetGValue(color), GetBValue(color));
+    ApplyPen();
+}
+
+void CQtGraphCtrl::SetElementWidth(int nWidth) {
+    m_nLineWidth = nWidth > 0 ? nWidth : 1;
+    ApplyPen();
+}
+
+// A window that is no window (empty, reversed or not finite) keeps the one shown.
+void CQtGraphCtrl::SetRange(double xMin, double xMax, double yMin, double yMax) {
+    auto valid = [](double low, double high) {
+        return std::isfinite(low) && std::isfinite(high) && low < high;
+    };
+    if (valid(xMin, xMax)) {
+        m_axisX->setRange(xMin, xMax);
+        SetTicks(*m_axisX);
+    }
+    if (valid(yMin, yMax)) {
+        m_axisY->setRange(yMin, yMax);
+        SetTicks(*m_axisY);
+    }
+}
+
+void CQtGraphCtrl::PlotXY(double x, double y, short nElement) {
+    Element& element = ElementOf(nElement);
+    const QPointF point(x, y);
+    element.line->append(point);
+    AddShadePoint(element, point);
+}
+
+// Where the line crosses the axis, both shades get the crossing point, so that each ends
+// exactly there.
+void CQtGraphCtrl::AddShadePoint(Element& element, QPointF point) {
+    if (!std::isfinite(point.x()) || !std::isfinite(point.y())) {
+        return;
+    }
+    if (element.bHasLast && (element.last.y() < 0) != (point.y() < 0) && element.last.y() != 0 &&
+        point.y() != 0) {
+        const double t = element.last.y() / (element.last.y() - point.y());
+        const double x = element.last.x() + t * (point.x() - element.last.x());
+        element.above->append(x, 0);
+        element.below->append(x, 0);
+        element.axis->append(x, 0);
+    }
+    element.above->append(point.x(), std::max(point.y(), 0.0));
+    element.below->append(point.x(), std::min(point.y(), 0.0));
+    element.axis->append(point.x(), 0);
+    element.last = point;
+    element.bHasLast = true;
+}
