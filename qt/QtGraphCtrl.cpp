@@ -4,6 +4,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QLineSeries>
+#include <QTimer>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -109,18 +110,35 @@ void CQtGraphCtrl::ApplyPen() {
     }
 }
 
-QLineSeries* CQtGraphCtrl::Line(short nElement) const {
-    auto it = m_elements.find(nElement);
-    return it != m_elements.end() ? it->second.line : nullptr;
-}
-
 void CQtGraphCtrl::ClearGraph() {
     for (auto& [n, element] : m_elements) {
-        element.line->clear();
-        element.above->clear();
-        element.below->clear();
-        element.axis->clear();
+        for (QLineSeries* series : {element.line, element.above, element.below, element.axis}) {
+            series->clear();
+        }
+        for (QList<QPointF>* points :
+             {&element.newLine, &element.newAbove, &element.newBelow, &element.newAxis}) {
+            points->clear();
+        }
         element.bHasLast = false;
+    }
+}
+
+void CQtGraphCtrl::Flush() {
+    m_bFlushPending = false;
+    for (auto& [n, element] : m_elements) {
+        const std::pair<QLineSeries*, QList<QPointF>*> parts[] = {
+            {element.line, &element.newLine},
+            {element.above, &element.newAbove},
+            {element.below, &element.newBelow},
+            {element.axis, &element.newAxis},
+        };
+        for (const auto& [series, points] : parts) {
+            // One replacement redraws the series once; appending a list adds point by point.
+            if (!points->isEmpty()) {
+                series->replace(series->points() + *points);
+                points->clear();
+            }
+        }
     }
 }
 
@@ -160,8 +178,12 @@ void CQtGraphCtrl::SetRange(double xMin, double xMax, double yMin, double yMax) 
 void CQtGraphCtrl::PlotXY(double x, double y, short nElement) {
     Element& element = ElementOf(nElement);
     const QPointF point(x, y);
-    element.line->append(point);
+    element.newLine.append(point);
     AddShadePoint(element, point);
+    if (!m_bFlushPending) {
+        m_bFlushPending = true;
+        QTimer::singleShot(0, m_chart, [this] { Flush(); });
+    }
 }
 
 // Where the line crosses the axis, both shades get the crossing point, so that each ends
@@ -174,13 +196,13 @@ void CQtGraphCtrl::AddShadePoint(Element& element, QPointF point) {
         point.y() != 0) {
         const double t = element.last.y() / (element.last.y() - point.y());
         const double x = element.last.x() + t * (point.x() - element.last.x());
-        element.above->append(x, 0);
-        element.below->append(x, 0);
-        element.axis->append(x, 0);
+        element.newAbove.append(QPointF(x, 0));
+        element.newBelow.append(QPointF(x, 0));
+        element.newAxis.append(QPointF(x, 0));
     }
-    element.above->append(point.x(), std::max(point.y(), 0.0));
-    element.below->append(point.x(), std::min(point.y(), 0.0));
-    element.axis->append(point.x(), 0);
+    element.newAbove.append(QPointF(point.x(), std::max(point.y(), 0.0)));
+    element.newBelow.append(QPointF(point.x(), std::min(point.y(), 0.0)));
+    element.newAxis.append(QPointF(point.x(), 0));
     element.last = point;
     element.bHasLast = true;
 }

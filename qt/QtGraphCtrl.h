@@ -3,6 +3,7 @@
 #include "platform/GraphHost.h"
 
 #include <QColor>
+#include <QList>
 #include <QPointF>
 
 #include <map>
@@ -28,8 +29,10 @@ public:
     void SetRange(double xMin, double xMax, double yMin, double yMax) override;
     void PlotXY(double x, double y, short nElement) override;
 
-    // The line series of an element; nullptr before anything was plotted into it.
-    QLineSeries* Line(short nElement) const;
+    // Hands the points plotted since the last time to the series. Points arrive one by one,
+    // and a chart redraws its series on every change, so they go in together, as soon as
+    // the event loop runs.
+    void Flush();
 
     static const QColor kPositiveFill;
     static const QColor kNegativeFill;
@@ -42,6 +45,10 @@ private:
         QLineSeries* above = nullptr;
         QLineSeries* below = nullptr;
         QLineSeries* axis = nullptr;
+        QList<QPointF> newLine;
+        QList<QPointF> newAbove;
+        QList<QPointF> newBelow;
+        QList<QPointF> newAxis;
         QPointF last;
         bool bHasLast = false;
     };
@@ -57,4 +64,5 @@ private:
     QColor m_lineColour{Qt::black};
     int m_nLineWidth = 1;
     std::map<short, Element> m_elements;
+    bool m_bFlushPending = false;
 };

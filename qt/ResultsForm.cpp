@@ -115,7 +115,7 @@ QVBoxLayout* Graphs(QDialog& dialog) {
     for (const auto& [caption, name] : graphs) {
         auto* view = new QChartView(&dialog);
         view->setObjectName(name);
-        view->setMinimumSize(UnitsX(dialog, 230), UnitsY(dialog, 108));
+        view->setMinimumSize(UnitsX(dialog, 230), UnitsY(dialog, 140));
         view->setFocusPolicy(Qt::NoFocus);
         layout->addWidget(Label(caption));
         layout->addWidget(view, 1);

@@ -1,6 +1,7 @@
 #include "BendingMomProblems.h"
 
 #include "document/AnalyseProblem.h"
+#include "platform/MessageSink.h"
 #include "platform/RecordingDialogHost.h"
 #include "platform/RecordingViewHost.h"
 #include "res/resource.h"
