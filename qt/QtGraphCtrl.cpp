@@ -65,7 +65,11 @@ CQtGraphCtrl::CQtGraphCtrl(QChartView& view) : m_chart(new QChart) {
     m_chart->setBackgroundRoundness(0);
     m_axisX = MakeAxis(*m_chart, Qt::AlignBottom);
     m_axisY = MakeAxis(*m_chart, Qt::AlignLeft);
-    view.setChart(m_chart); // the view owns the chart from here on
+    // The view owns its charts but lets go of the one it was made with: that one is ours to
+    // delete.
+    QChart* madeWith = view.chart();
+    view.setChart(m_chart);
+    delete madeWith;
     view.setRenderHint(QPainter::Antialiasing);
 }
 

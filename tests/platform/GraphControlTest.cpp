@@ -89,8 +89,8 @@ TEST(GraphControl, ThePrintDialogGivesARecordingPrinterOrNothing) {
     host.Click(IDC_PRINT);
     EXPECT_EQ(dlg.m_nStartDoc, 1);
     EXPECT_EQ(host.Printed().strDocName, "Plot");
-    EXPECT_EQ(host.Printed().calls, (std::vector<std::string>{"StartDoc", "StartPage", "EndPage",
-                                                              "EndDoc", "Deleted"}));
+    EXPECT_EQ(host.Printed().calls,
+              (std::vector<std::string>{"StartDoc", "StartPage", "EndPage", "EndDoc", "Deleted"}));
     EXPECT_EQ(host.Printed().PageTexts(0), std::vector<std::string>{"one line"});
     EXPECT_TRUE(host.Printed().pages[0].front().state.font.IsDefault());
 }
