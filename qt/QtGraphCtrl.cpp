@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 const QColor CQtGraphCtrl::kPositiveFill(255, 170, 130, 150);
 const QColor CQtGraphCtrl::kNegativeFill(120, 170, 235, 150);
@@ -65,11 +66,9 @@ CQtGraphCtrl::CQtGraphCtrl(QChartView& view) : m_chart(new QChart) {
     m_chart->setBackgroundRoundness(0);
     m_axisX = MakeAxis(*m_chart, Qt::AlignBottom);
     m_axisY = MakeAxis(*m_chart, Qt::AlignLeft);
-    // The view owns its charts but lets go of the one it was made with: that one is ours to
-    // delete.
-    QChart* madeWith = view.chart();
+    // The view owns its charts but lets go of the one it was made with: that one is ours.
+    const std::unique_ptr<QChart> madeWith(view.chart());
     view.setChart(m_chart);
-    delete madeWith;
     view.setRenderHint(QPainter::Antialiasing);
 }
 
