@@ -2,6 +2,7 @@
 
 #include "Dialog.h"
 #include "Format.h"
+#include "NTGraph.h"
 #include "Sg.h"
 
 #include <optional>
@@ -109,6 +110,15 @@ void DDX_Control(CDataExchange* pDX, unsigned nIDC, CSg& grid) {
     }
     if (!grid.IsAttached()) {
         grid.Attach(pDX->m_pDlgWnd->GetDlgGrid(nIDC));
+    }
+}
+
+void DDX_Control(CDataExchange* pDX, unsigned nIDC, CNTGraph& graph) {
+    if (pDX->Failed()) {
+        return;
+    }
+    if (!graph.IsAttached()) {
+        graph.Attach(pDX->m_pDlgWnd->GetDlgGraph(nIDC));
     }
 }
 

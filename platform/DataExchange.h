@@ -3,6 +3,7 @@
 #include <string>
 
 class CDialog;
+class CNTGraph;
 class CSg;
 
 // One pass of a dialog's DoDataExchange: the fields in the dialog's order, either into the
@@ -45,6 +46,8 @@ void DDX_Text(CDataExchange* pDX, unsigned nIDC, std::string& value);
 void DDX_Radio(CDataExchange* pDX, unsigned nIDCFirst, unsigned nIDCLast, int& value);
 // Binds the grid member to the dialog's grid control.
 void DDX_Control(CDataExchange* pDX, unsigned nIDC, CSg& grid);
+// Binds the graph member to the dialog's graph control.
+void DDX_Control(CDataExchange* pDX, unsigned nIDC, CNTGraph& graph);
 
 // Checks of the value just exchanged, run only when saving: the standard range prompts
 // ("Please enter an integer between 1 and 10000.", "Please enter a number between 0 and 100.").

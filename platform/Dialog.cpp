@@ -112,6 +112,14 @@ CGridHost* CDialog::GetDlgGrid(unsigned nID) const {
     return m_pHost != nullptr ? m_pHost->GetGrid(nID) : nullptr;
 }
 
+CGraphHost* CDialog::GetDlgGraph(unsigned nID) const {
+    return m_pHost != nullptr ? m_pHost->GetGraph(nID) : nullptr;
+}
+
+std::unique_ptr<CPrinterDC> CDialog::RunPrintDialog() {
+    return m_pHost != nullptr ? m_pHost->RunPrintDialog() : nullptr;
+}
+
 void CDialog::MessageBox(const std::string& text) {
     if (m_pHost != nullptr) {
         m_pHost->ShowMessage(text);

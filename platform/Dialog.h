@@ -3,12 +3,15 @@
 #include "CmdTarget.h"
 #include "DialogTemplate.h"
 
+#include <memory>
 #include <string>
 
 class CDataExchange;
 class CDialogHost;
 class CDialogRunner;
+class CGraphHost;
 class CGridHost;
+class CPrinterDC;
 
 // The standard command and answer ids of dialogs and message boxes.
 inline constexpr int IDOK = 1;
@@ -60,6 +63,9 @@ public:
     void LimitDlgItemText(unsigned nID, int nMaxChars);
     void GotoDlgCtrl(unsigned nID);
     CGridHost* GetDlgGrid(unsigned nID) const;
+    CGraphHost* GetDlgGraph(unsigned nID) const;
+    // Runs the print dialog over this dialog: the printer chosen, nullptr when cancelled.
+    std::unique_ptr<CPrinterDC> RunPrintDialog();
 
     void MessageBox(const std::string& text);
     bool AskYesNo(const std::string& text);

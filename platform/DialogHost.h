@@ -1,5 +1,8 @@
 #pragma once
 
+#include "PrinterDC.h"
+
+#include <memory>
 #include <string>
 
 class CGraphHost;
@@ -28,6 +31,10 @@ public:
     virtual CGridHost* GetGrid(unsigned nID) = 0;
     // The graph control with this id; hosts without graphs have none.
     virtual CGraphHost* GetGraph(unsigned /*nID*/) { return nullptr; }
+
+    // The standard print dialog over the dialog; the printer chosen, nullptr when the user
+    // cancelled or there is nothing to print on.
+    virtual std::unique_ptr<CPrinterDC> RunPrintDialog() { return nullptr; }
 
     // A message box with an OK button over the dialog.
     virtual void ShowMessage(const std::string& text) = 0;

@@ -11,6 +11,9 @@ CRecordingDialogHost::CRecordingDialogHost(CDialog& dialog) : m_dialog(dialog) {
         if (item.kind == EDialogItem::Grid) {
             m_grids[item.nID];
         }
+        if (item.kind == EDialogItem::Graph) {
+            m_graphs[item.nID];
+        }
     }
 }
 
@@ -114,6 +117,11 @@ CRecordingGrid& CRecordingDialogHost::Grid(unsigned nID) {
     return m_grids.at(nID);
 }
 
+CRecordingGraph& CRecordingDialogHost::Graph(unsigned nID) {
+    At(nID);
+    return m_graphs.at(nID);
+}
+
 void CRecordingDialogHost::SetItemText(unsigned nID, const std::string& text) {
     At(nID).strText = text;
 }
@@ -138,6 +146,20 @@ void CRecordingDialogHost::GotoItem(unsigned nID) {
 CGridHost* CRecordingDialogHost::GetGrid(unsigned nID) {
     auto it = m_grids.find(nID);
     return it != m_grids.end() ? &it->second : nullptr;
+}
+
+CGraphHost* CRecordingDialogHost::GetGraph(unsigned nID) {
+    auto it = m_graphs.find(nID);
+    return it != m_graphs.end() ? &it->second : nullptr;
+}
+
+std::unique_ptr<CPrinterDC> CRecordingDialogHost::RunPrintDialog() {
+    ++m_nPrintDialogs;
+    if (m_printAnswer == PrintAnswer::Cancel) {
+        return nullptr;
+    }
+    return std::make_unique<CRecordingPrinter>(m_printed, m_printAnswer ==
+                                                              PrintAnswer::PrintOnRefusingPrinter);
 }
 
 bool CRecordingDialogHost::AskYesNo(const std::string& text) {

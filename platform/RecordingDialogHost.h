@@ -2,7 +2,9 @@
 
 #include "DialogHost.h"
 #include "DialogTemplate.h"
+#include "RecordingGraph.h"
 #include "RecordingGrid.h"
+#include "RecordingPrinter.h"
 
 #include <deque>
 #include <map>
@@ -30,6 +32,10 @@ public:
     bool Click(unsigned nID);
     // The answers to the next Yes/No questions, in order; unanswered questions get No.
     void AnswerNext(bool bYes) { m_answers.push_back(bYes); }
+    // How the user answers the print dialogs from now on: Print on a recording printer whose
+    // work goes to Printed() (one that refuses the document, if asked), or Cancel, the default.
+    enum class PrintAnswer { Cancel, Print, PrintOnRefusingPrinter };
+    void AnswerPrintDialog(PrintAnswer answer) { m_printAnswer = answer; }
 
     std::string Text(unsigned nID) const;
     bool IsEnabled(unsigned nID) const;
@@ -43,6 +49,9 @@ public:
     bool IsOpen() const { return m_bOpen; }
     std::optional<int> Result() const { return m_result; }
     CRecordingGrid& Grid(unsigned nID);
+    CRecordingGraph& Graph(unsigned nID);
+    int PrintDialogsShown() const { return m_nPrintDialogs; }
+    const CRecordingPrintLog& Printed() const { return m_printed; }
 
     std::string GetItemText(unsigned nID) const override { return Text(nID); }
     void SetItemText(unsigned nID, const std::string& text) override;
@@ -53,6 +62,8 @@ public:
     void LimitText(unsigned nID, int nMaxChars) override;
     void GotoItem(unsigned nID) override;
     CGridHost* GetGrid(unsigned nID) override;
+    CGraphHost* GetGraph(unsigned nID) override;
+    std::unique_ptr<CPrinterDC> RunPrintDialog() override;
     void ShowMessage(const std::string& text) override { m_messages.push_back(text); }
     bool AskYesNo(const std::string& text) override;
     void EndModal(int nResult) override;
@@ -75,9 +86,13 @@ private:
     std::vector<unsigned> m_order; // the template's tab order
     std::map<unsigned, Control> m_controls;
     std::map<unsigned, CRecordingGrid> m_grids;
+    std::map<unsigned, CRecordingGraph> m_graphs;
     std::vector<std::string> m_messages;
     std::vector<std::string> m_questions;
     std::deque<bool> m_answers;
+    PrintAnswer m_printAnswer = PrintAnswer::Cancel;
+    int m_nPrintDialogs = 0;
+    CRecordingPrintLog m_printed;
     unsigned m_nFocus = 0;
     bool m_bFocusSelected = false;
     bool m_bOpen = false;

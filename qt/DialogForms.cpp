@@ -10,6 +10,7 @@ DialogFormBuilder DialogForm(unsigned nIDTemplate) {
         {IDD_LOAD, &BuildLoadsForm},
         {IDD_SUPPORT, &BuildSupportForm},
         {IDD_GRIDDLG, &BuildJointGridForm},
+        {IDD_BMDISP, &BuildResultsForm},
     };
     for (const auto& [nID, build] : forms) {
         if (nID == nIDTemplate) {

@@ -16,3 +16,6 @@ void BuildPropertiesForm(QDialog& dialog);
 void BuildLoadsForm(QDialog& dialog);
 void BuildSupportForm(QDialog& dialog);
 void BuildJointGridForm(QDialog& dialog);
+
+// The results dialog of the solution view.
+void BuildResultsForm(QDialog& dialog);

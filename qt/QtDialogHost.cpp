@@ -1,13 +1,17 @@
 #include "QtDialogHost.h"
 
+#include "QtPrinterDC.h"
 #include "ResourceNames.h"
 #include "platform/Dialog.h"
 #include "platform/MessageSink.h"
 
 #include <QAbstractButton>
+#include <QChartView>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QTableWidget>
 
@@ -33,8 +37,9 @@ bool IsOfKind(QWidget* widget, EDialogItem kind) {
         return qobject_cast<QAbstractButton*>(widget) != nullptr;
     case EDialogItem::Grid:
         return qobject_cast<QTableWidget*>(widget) != nullptr;
-    case EDialogItem::Frame:
     case EDialogItem::Graph:
+        return qobject_cast<QChartView*>(widget) != nullptr;
+    case EDialogItem::Frame:
         return true;
     }
     return false;
@@ -79,6 +84,8 @@ void CQtDialogHost::BindControls() {
                     [this, nID] { m_dialog.OnEditChange(nID); });
         } else if (auto* table = qobject_cast<QTableWidget*>(widget)) {
             m_grids[nID] = std::make_unique<CQtGridCtrl>(*table);
+        } else if (auto* chart = qobject_cast<QChartView*>(widget)) {
+            m_graphs[nID] = std::make_unique<CQtGraphCtrl>(*chart);
         }
     }
 }
@@ -204,6 +211,27 @@ void CQtDialogHost::GotoItem(unsigned nID) {
 CGridHost* CQtDialogHost::GetGrid(unsigned nID) {
     auto it = m_grids.find(nID);
     return it != m_grids.end() ? it->second.get() : nullptr;
+}
+
+CGraphHost* CQtDialogHost::GetGraph(unsigned nID) {
+    return GraphCtrl(nID);
+}
+
+CQtGraphCtrl* CQtDialogHost::GraphCtrl(unsigned nID) const {
+    auto it = m_graphs.find(nID);
+    return it != m_graphs.end() ? it->second.get() : nullptr;
+}
+
+std::unique_ptr<CPrinterDC> CQtDialogHost::RunPrintDialog() {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    const bool bChosen = m_choosePrinter ? m_choosePrinter(*printer, this) : [&] {
+        QPrintDialog dialog(printer.get(), this);
+        return dialog.exec() == QDialog::Accepted;
+    }();
+    if (!bChosen) {
+        return nullptr;
+    }
+    return std::make_unique<CQtPrinterDC>(std::move(printer));
 }
 
 void CQtDialogHost::ShowMessage(const std::string& text) {

@@ -1,18 +1,21 @@
 #pragma once
 
 #include "DialogForms.h"
+#include "QtGraphCtrl.h"
 #include "QtGridCtrl.h"
 #include "platform/DialogHost.h"
 
 #include <QDialog>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 
 class CDialog;
 class CMessageSink;
+class QPrinter;
 
 // The desktop window of a dialog: its form, with the controls found by their resource names,
 // relaying clicks and typing to the dialog's code and carrying out what that code asks. Tab
@@ -31,6 +34,13 @@ public:
     std::optional<int> Result() const { return m_result; }
 
     QWidget* Control(unsigned nID) const;
+    // The graph control with this id over its chart view; nullptr when the form has none.
+    CQtGraphCtrl* GraphCtrl(unsigned nID) const;
+
+    // What the print dialog asks of the user: true when a printer was chosen (and set up in
+    // the printer given). The standard print dialog unless another is given.
+    using PrinterChooser = std::function<bool(QPrinter&, QWidget* parent)>;
+    void SetPrinterChooser(PrinterChooser chooser) { m_choosePrinter = std::move(chooser); }
     // Template controls that the form lacks or that are of the wrong kind of widget.
     const QStringList& MissingControls() const { return m_missing; }
 
@@ -43,6 +53,8 @@ public:
     void LimitText(unsigned nID, int nMaxChars) override;
     void GotoItem(unsigned nID) override;
     CGridHost* GetGrid(unsigned nID) override;
+    CGraphHost* GetGraph(unsigned nID) override;
+    std::unique_ptr<CPrinterDC> RunPrintDialog() override;
     void ShowMessage(const std::string& text) override;
     bool AskYesNo(const std::string& text) override;
     void EndModal(int nResult) override;
@@ -59,6 +71,8 @@ private:
     CMessageSink& m_messages;
     std::map<unsigned, QWidget*> m_controls;
     std::map<unsigned, std::unique_ptr<CQtGridCtrl>> m_grids;
+    std::map<unsigned, std::unique_ptr<CQtGraphCtrl>> m_graphs;
+    PrinterChooser m_choosePrinter;
     QStringList m_missing;
     std::optional<int> m_result;
 };

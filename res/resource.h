@@ -11,6 +11,8 @@ inline constexpr unsigned IDD_LOAD = 129;
 inline constexpr unsigned IDD_SUPPORT = 130;
 inline constexpr unsigned IDD_PROPERTIES = 131;
 inline constexpr unsigned IDD_GRIDDLG = 132;
+// The results dialog of the solution view.
+inline constexpr unsigned IDD_BMDISP = 133;
 
 // Their controls. IDOK and IDCANCEL are the standard ones (platform/Dialog.h). The radio
 // buttons of one group have consecutive numbers.
@@ -57,6 +59,22 @@ inline constexpr unsigned IDC_QUERY = 1046;
 inline constexpr unsigned IDC_GRIDctrl = 1050;
 inline constexpr unsigned IDC_QueryJts = 1051;
 inline constexpr unsigned IDC_UpdateJts = 1052;
+
+// The results dialog's controls; its Query button is IDC_QUERY.
+inline constexpr unsigned IDC_BMNTGRAPH = 1060;
+inline constexpr unsigned IDC_SFNTGRAPH = 1061;
+inline constexpr unsigned IDC_EDITXmm = 1062;
+inline constexpr unsigned IDC_EDITYmm = 1063;
+inline constexpr unsigned IDC_BMLENGTH = 1064;
+inline constexpr unsigned IDC_SFDISTR = 1065;
+inline constexpr unsigned IDC_SHEARSF = 1066;
+inline constexpr unsigned IDC_BEAMNO = 1067;
+inline constexpr unsigned IDC_BMOM = 1068;
+inline constexpr unsigned IDC_LENGTH = 1069;
+inline constexpr unsigned IDC_NO_JOINT = 1070;
+inline constexpr unsigned IDC_ROTATION = 1071;
+inline constexpr unsigned IDC_SF = 1072;
+inline constexpr unsigned IDC_PR_RESULTS = 1073;
 
 // Standard file, edit, view and application commands.
 inline constexpr unsigned ID_FILE_NEW = 57600;

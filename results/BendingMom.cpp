@@ -1,5 +1,6 @@
 #include "BendingMom.h"
 
+#include "ResultsDlg.h"
 #include "document/AnalyseProblem.h"
 #include "document/TrabexDoc.h"
 #include "platform/DC.h"
@@ -143,9 +144,12 @@ void CBendingMom::OnDisp() {
     Invalidate(true);
 }
 
-// The results dialog comes with its own work; until then the command only repaints, as it will
-// once the dialog closes.
+// However the dialog ends, the view repaints: the analysis runs again on what the frame is now.
 void CBendingMom::OnResults() {
+    if (GetDocument() != nullptr) {
+        CResultsDlg dlg(*GetDocument());
+        dlg.DoModal(GetDialogRunner());
+    }
     Invalidate(true);
 }
 

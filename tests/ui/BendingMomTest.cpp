@@ -273,9 +273,10 @@ TEST_F(SolutionView, APrintedPageIsTheScreenOnAThousandUnitsSquare) {
     EXPECT_EQ(printer.OpsOfKind(DrawKind::Polygon).size(), 1u);
 }
 
-TEST_F(SolutionView, ResultsCommandOnlyRepaintsForNow) {
+TEST_F(SolutionView, ResultsCommandOpensTheResultsDialogAndRepaintsAfterIt) {
     problems::Cantilever(doc);
     ASSERT_TRUE(view.OnCmdMsg(ID_RESULTS));
+    EXPECT_EQ(host.Dialogs().Opened(), std::vector<unsigned>{IDD_BMDISP});
     EXPECT_EQ(host.Invalidations(), std::vector<bool>{true});
     EXPECT_FALSE(view.m_bShowBMD || view.m_bShowSFD || view.m_bShowSway);
 }

@@ -1,0 +1,305 @@
+#include "ResultsDlg.h"
+
+#include "document/TrabexDoc.h"
+#include "model/EndCondition.h"
+#include "model/Round.h"
+#include "platform/DataExchange.h"
+#include "res/resource.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <limits>
+#include <vector>
+
+namespace {
+
+constexpr CDialogItem kItems[] = {
+    {IDC_BEAMNO, EDialogItem::Edit},       {IDC_LENGTH, EDialogItem::Edit},
+    {IDC_NO_JOINT, EDialogItem::Edit},     {IDC_QUERY, EDialogItem::Button},
+    {IDC_PR_RESULTS, EDialogItem::Button}, {IDOK, EDialogItem::DefaultButton},
+    {IDCANCEL, EDialogItem::Button},       {IDC_BMLENGTH, EDialogItem::Edit},
+    {IDC_BMOM, EDialogItem::Edit},         {IDC_SFDISTR, EDialogItem::Edit},
+    {IDC_SF, EDialogItem::Edit},           {IDC_SHEARSF, EDialogItem::Edit},
+    {IDC_ROTATION, EDialogItem::Edit},     {IDC_EDITXmm, EDialogItem::Edit},
+    {IDC_EDITYmm, EDialogItem::Edit},      {IDC_BMNTGRAPH, EDialogItem::Graph},
+    {IDC_SFNTGRAPH, EDialogItem::Graph},
+};
+constexpr CDialogTemplate kTemplate{IDD_BMDISP, "Bending Moments and Displacement Results", kItems};
+
+constexpr COLORREF kGraphLineColour = RGB(255, 50, 0);
+constexpr int kGraphLineWidth = 2;
+constexpr double kStation = 0.01; // metres between the samples of a beam
+// Below this a beam carries no moment or shear worth dividing by.
+constexpr double kLeastDemand = 1e-9;
+
+// A value as its field shows it: three decimals, and never "-0" for a value that rounds to
+// nothing.
+double Shown(double value) {
+    return Round(value, 3) + 0.0;
+}
+
+bool HasSamples(const CBeam& beam) {
+    return !beam.GetBM().empty() && !beam.GetBMSorted().empty() && !beam.GetSF().empty() &&
+           !beam.GetSFSorted().empty();
+}
+
+// The index of the last station at or before the position, found by adding 0.01 m steps as
+// the sampling placed its stations, so that the index lands on the sample of that very
+// station. The walk stops at limit: an index there reads past the samples.
+std::size_t StationIndex(double position, std::size_t limit) {
+    std::size_t index = 0;
+    double p = kStation;
+    while (p <= position && index < limit) {
+        ++index;
+        p += kStation;
+    }
+    return index;
+}
+
+bool PositionOnBeam(double position, const CBeam& beam) {
+    return position >= 0 && beam.GetLength() >= position;
+}
+
+// The greater of |least| and |greatest| of a sorted list; NaN when either is no finite number.
+double LargestMagnitude(const std::vector<double>& sorted) {
+    if (sorted.empty() || !std::isfinite(sorted.front()) || !std::isfinite(sorted.back())) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    return std::max(std::fabs(sorted.front()), std::fabs(sorted.back()));
+}
+
+// Capacity over the largest demand; NaN (shown "n/a") when there is no demand to divide by.
+double SafetyFactor(double capacity, double demand) {
+    if (!std::isfinite(demand) || demand < kLeastDemand) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    const double factor = capacity / demand;
+    return std::isfinite(factor) ? Shown(factor) : std::numeric_limits<double>::quiet_NaN();
+}
+
+// A displacement-vector entry in millimetres or thousandths of a radian. A negative index
+// wraps far out of range, which the matrix refuses with its own error.
+double Thousandths(const math::matrix& d, int index) {
+    return Shown(d(static_cast<unsigned>(index), 0) * 1000);
+}
+
+struct GraphPoint {
+    double x = 0;
+    double y = 0;
+};
+
+// The closed outline of a distribution against the beam axis, in centimetres: down from the
+// axis at end 1, along the samples, back to the axis one step past the last one and home.
+std::vector<GraphPoint> Outline(const std::vector<double>& samples) {
+    std::vector<GraphPoint> points{{0, 0}};
+    points.reserve(samples.size() + 3);
+    double p = 0;
+    for (const double value : samples) {
+        points.push_back({100 * p, value});
+        p += kStation;
+    }
+    points.push_back({100 * p, 0});
+    points.push_back({0, 0});
+    return points;
+}
+
+void Plot(CNTGraph& graph, const std::vector<GraphPoint>& points) {
+    for (const GraphPoint& point : points) {
+        graph.PlotXY(point.x, point.y, 0);
+    }
+}
+
+// A safety factor's field: "n/a" stands for a factor that has no value, both ways.
+void DDX_SafetyFactor(CDataExchange* pDX, unsigned nIDC, double& value) {
+    if (pDX->Failed()) {
+        return;
+    }
+    CDialog& dlg = *pDX->m_pDlgWnd;
+    if (!pDX->m_bSaveAndValidate && !std::isfinite(value)) {
+        pDX->PrepareEditCtrl(nIDC);
+        dlg.SetDlgItemText(nIDC, CResultsDlg::kNotApplicable);
+        return;
+    }
+    if (pDX->m_bSaveAndValidate && dlg.GetDlgItemText(nIDC) == CResultsDlg::kNotApplicable) {
+        pDX->PrepareEditCtrl(nIDC);
+        value = std::numeric_limits<double>::quiet_NaN();
+        return;
+    }
+    DDX_Text(pDX, nIDC, value);
+}
+
+} // namespace
+
+CResultsDlg::CResultsDlg(CTrabexDoc& document)
+    : CDialog(kTemplate), m_structure(document.m_structure) {}
+
+std::span<const CCmdEntry> CResultsDlg::GetMessageMap() const {
+    static const CCmdEntry map[] = {
+        CCmdEntry::Command(IDC_QUERY, &CResultsDlg::OnQuery),
+        CCmdEntry::Command(IDC_PR_RESULTS, &CResultsDlg::OnPrResults),
+    };
+    return map;
+}
+
+void CResultsDlg::DoDataExchange(CDataExchange* pDX) {
+    DDX_Control(pDX, IDC_BMNTGRAPH, m_graphBM);
+    DDX_Control(pDX, IDC_SFNTGRAPH, m_graphSF);
+    DDX_Text(pDX, IDC_EDITXmm, m_dDispX);
+    DDX_Text(pDX, IDC_EDITYmm, m_dDispY);
+    DDX_Text(pDX, IDC_BEAMNO, m_nQueryBeam);
+    DDX_Text(pDX, IDC_BMOM, m_dBendingMoment);
+    DDX_Text(pDX, IDC_LENGTH, m_dPosition);
+    DDX_Text(pDX, IDC_NO_JOINT, m_nQueryJoint);
+    DDX_Text(pDX, IDC_ROTATION, m_dRotation);
+    DDX_SafetyFactor(pDX, IDC_SF, m_dMomentSafety);
+    DDX_Text(pDX, IDC_BMLENGTH, m_dBeamLength);
+    DDX_Text(pDX, IDC_SFDISTR, m_dShearForce);
+    DDX_SafetyFactor(pDX, IDC_SHEARSF, m_dShearSafety);
+}
+
+const CBeam* CResultsDlg::QueriedBeam() const {
+    const std::vector<CBeam>& beams = m_structure.GetBeams();
+    if (m_nQueryBeam <= 0 || static_cast<std::size_t>(m_nQueryBeam) > beams.size()) {
+        return nullptr;
+    }
+    return &beams[static_cast<std::size_t>(m_nQueryBeam) - 1];
+}
+
+const CJoint* CResultsDlg::QueriedJoint() const {
+    const std::vector<CJoint>& joints = m_structure.GetJoints();
+    if (m_nQueryJoint < 1 || static_cast<std::size_t>(m_nQueryJoint) > joints.size()) {
+        return nullptr;
+    }
+    return &joints[static_cast<std::size_t>(m_nQueryJoint) - 1];
+}
+
+// A field the user left unreadable has had its message; the query goes on with the values
+// read before it.
+void CResultsDlg::OnQuery() {
+    m_graphBM.ClearGraph();
+    m_graphSF.ClearGraph();
+    UpdateData(true);
+    m_dDispX = 0;
+    m_dDispY = 0;
+    m_dRotation = 0;
+    m_dBendingMoment = 0;
+    m_dShearForce = 0;
+    m_dMomentSafety = 0;
+    m_dShearSafety = 0;
+    m_bDistributionsViewed = QuerySamplesPresent();
+    if (!m_bDistributionsViewed) {
+        MessageBox(
+            "Please View all the Distributions on the \nView menu before querying results!!");
+        return;
+    }
+    QueryBeam();
+    QueryJoint();
+    PlotDistributions();
+    UpdateData(false);
+}
+
+// The distributions have been displayed when the first beam holds samples. Every sample the
+// query is about to read must be there too: the queried beam's lists, up to the station asked
+// for. Samples that a later change of the frame left short count as never displayed.
+bool CResultsDlg::QuerySamplesPresent() const {
+    const std::vector<CBeam>& beams = m_structure.GetBeams();
+    if (beams.empty() || !HasSamples(beams.front())) {
+        return false;
+    }
+    const CBeam* beam = QueriedBeam();
+    if (beam == nullptr) {
+        return true;
+    }
+    if (!HasSamples(*beam)) {
+        return false;
+    }
+    if (!PositionOnBeam(m_dPosition, *beam)) {
+        return true;
+    }
+    const std::size_t index = StationIndex(m_dPosition, beam->GetBM().size());
+    return index < beam->GetBM().size() && index < beam->GetSF().size();
+}
+
+void CResultsDlg::QueryBeam() {
+    const CBeam* beam = QueriedBeam();
+    if (beam == nullptr) {
+        return;
+    }
+    m_dBeamLength = Shown(beam->GetLength());
+    if (PositionOnBeam(m_dPosition, *beam)) {
+        const std::size_t index = StationIndex(m_dPosition, beam->GetBM().size());
+        if (index < beam->GetBM().size() && index < beam->GetSF().size()) {
+            m_dBendingMoment = Shown(beam->GetBM()[index]);
+            m_dShearForce = Shown(beam->GetSF()[index]);
+        }
+    }
+    // Yield stress in kN/mm² times plastic modulus in cm³ is kNm; times area in cm² it is
+    // hundreds of kN.
+    m_dMomentSafety = SafetyFactor(beam->GetYieldStress() * beam->GetPlasticModulus(),
+                                   LargestMagnitude(beam->GetBMSorted()));
+    m_dShearSafety = SafetyFactor(100 * beam->GetYieldStress() * beam->GetArea(),
+                                  LargestMagnitude(beam->GetSFSorted()));
+}
+
+// Displacements in millimetres and the rotation in thousandths of a radian, read where the
+// joint's copy among the joints with unknowns has its ordinal. A fixed joint has no copy and
+// keeps zeros; a pinned one has only its rotation.
+void CResultsDlg::QueryJoint() {
+    if (QueriedBeam() == nullptr) {
+        MessageBox("Please Choose a beam number before querying results!!");
+        return;
+    }
+    const CJoint* joint = QueriedJoint();
+    if (joint == nullptr) {
+        return;
+    }
+    const math::matrix& d = m_structure.GetDisplacements();
+    const std::vector<CJoint>& dofJoints = m_structure.GetDofJoints();
+    try {
+        for (const CJoint& dof : dofJoints) {
+            if (dof.GetPos() == joint->GetPos() && IsNormal(dof.GetSupport())) {
+                const int n = dof.GetDofOrdinal();
+                m_dDispX = Thousandths(d, 3 * n - 3);
+                m_dDispY = Thousandths(d, 3 * n - 2);
+            }
+        }
+        for (const CJoint& dof : dofJoints) {
+            if (dof.GetPos() != joint->GetPos()) {
+                continue;
+            }
+            const int n = dof.GetDofOrdinal();
+            if (IsNormal(dof.GetSupport())) {
+                m_dRotation = Thousandths(d, 3 * n - 1);
+            } else if (IsPinned(dof.GetSupport())) {
+                m_dRotation = Thousandths(d, 2 * m_structure.GetNormalJointCount() + n - 1);
+            }
+        }
+    } catch (const std::exception& error) {
+        MessageBox(std::string(error.what()) + "1 Global Displacement matrix exception!");
+    }
+}
+
+void CResultsDlg::PlotDistributions() {
+    const CBeam* beam = QueriedBeam();
+    if (beam == nullptr) {
+        return;
+    }
+    const double length = beam->GetLength();
+    const double largestMoment = LargestMagnitude(beam->GetBMSorted());
+    const double largestShear = LargestMagnitude(beam->GetSFSorted());
+    m_graphBM.SetElementLineColor(kGraphLineColour);
+    m_graphSF.SetElementLineColor(kGraphLineColour);
+    m_graphBM.SetXLabel("Beam Length (cm)");
+    m_graphSF.SetXLabel("Beam Length (cm)");
+    m_graphBM.SetYLabel("Bending Moment (KNM)");
+    m_graphSF.SetYLabel("Shear Force (KN)");
+    m_graphBM.SetRange(0, 100 * length + 100, -largestMoment - 3, largestMoment + 3);
+    m_graphSF.SetRange(0, 100 * length + 100, -largestShear - 1, largestShear + 1);
+    const std::vector<GraphPoint> moments = Outline(beam->GetBM());
+    const std::vector<GraphPoint> shears = Outline(beam->GetSF());
+    m_graphBM.SetElementWidth(kGraphLineWidth);
+    m_graphSF.SetElementWidth(kGraphLineWidth);
+    Plot(m_graphBM, moments);
+    Plot(m_graphSF, shears);
+}
