@@ -2,6 +2,7 @@
 
 #include "TrabexDoc.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -13,6 +14,9 @@ namespace {
 
 constexpr int kMaxCoordinate = 1000000; // pixels, either sign
 constexpr double kMaxLength = 1000.0;   // metres
+// Every repaint samples each load set of a beam at every 0.01 m station; these bounds keep the
+// work of any problem the loader takes to a few seconds at most.
+constexpr double kMaxSamplingWork = 3e8; // load sets x stations, over all beams
 
 std::string Shortest(double value) {
     char text[32];
@@ -93,6 +97,10 @@ std::string CheckBeam(CBeam& beam, const Name& owner) {
         }
     }
     const std::vector<CPureLoads>& sets = beam.GetLoads();
+    if (fault.empty() && sets.size() > kMaxLoadSets) {
+        fault = owner() + " has " + std::to_string(sets.size()) + " load sets; a beam may hold " +
+                std::to_string(kMaxLoadSets) + " at most.";
+    }
     for (std::size_t i = 0; i < sets.size() && fault.empty(); ++i) {
         fault = CheckLoadSet(
             sets[i], [&] { return "load set " + std::to_string(i + 1) + " of " + owner(); });
@@ -128,11 +136,34 @@ std::string CheckList(std::vector<Record>& list, const char* kind, Check check) 
     return {};
 }
 
+// The work of sampling every load set at every station of its beam.
+std::string CheckSamplingWork(const std::vector<CBeam>& beams) {
+    double work = 0;
+    double metres = 0;
+    std::size_t sets = 0;
+    for (const CBeam& beam : beams) {
+        const double stations = 100 * beam.GetLength() + 2;
+        work += stations * static_cast<double>(std::max<std::size_t>(1, beam.GetLoads().size()));
+        metres += beam.GetLength();
+        sets += beam.GetLoads().size();
+    }
+    if (work <= kMaxSamplingWork) {
+        return {};
+    }
+    return "its beams carry too many load sets for their length: " + std::to_string(sets) +
+           " load sets on " + Shortest(std::round(metres)) +
+           " m of beams, which would take every repaint about " + Shortest(std::round(work)) +
+           " load evaluations, more than the 300 million a problem may take.";
+}
+
 } // namespace
 
 std::string FindProblemFault(CTrabexDoc& doc) {
     CStructure& structure = doc.m_structure;
     std::string fault = CheckList(structure.GetBeams(), "beam ", CheckBeam);
+    if (fault.empty()) {
+        fault = CheckSamplingWork(structure.GetBeams());
+    }
     if (fault.empty()) {
         fault = CheckList(structure.GetJoints(), "joint ", CheckJoint);
     }
