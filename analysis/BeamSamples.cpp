@@ -33,6 +33,7 @@ void CSampleSeries::Add(double value) {
     }
     m_last = value;
     ++m_count;
+    m_bAllFinite = m_bAllFinite && std::isfinite(value);
     if (std::isnan(value)) {
         m_bNaN = true;
         return;
@@ -73,4 +74,8 @@ CBeamSamples CBeamSamples::Of(const CBeam& beam) {
         samples.AddShear(v);
     }
     return samples;
+}
+
+bool CBeamSamples::IsFinite() const {
+    return m_moments.AllFinite() && m_shears.AllFinite();
 }

@@ -22,6 +22,7 @@ public:
     // last. Not a number for an empty list.
     double Least() const;
     double Greatest() const;
+    bool AllFinite() const { return m_bAllFinite; }
 
 private:
     double m_index[3];
@@ -31,6 +32,7 @@ private:
     double m_least;
     double m_greatest;
     bool m_bNaN = false;
+    bool m_bAllFinite = true;
     std::size_t m_count = 0;
 };
 
@@ -43,6 +45,8 @@ public:
 
     void AddMoment(double value) { m_moments.Add(value); }
     void AddShear(double value) { m_shears.Add(value); }
+    // Every sample a finite number.
+    bool IsFinite() const;
     const CSampleSeries& Moments() const { return m_moments; }
     const CSampleSeries& Shears() const { return m_shears; }
 

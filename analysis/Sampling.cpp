@@ -55,6 +55,12 @@ void SortSamples(std::vector<double>& values) {
     }
 }
 
+// A sorted list holds only finite numbers when its ends do: infinities sort to the ends and
+// anything that is not a number sorts last.
+bool EndsAreFinite(const std::vector<double>& sorted) {
+    return sorted.empty() || (std::isfinite(sorted.front()) && std::isfinite(sorted.back()));
+}
+
 // Room for the end samples and every station of a beam of this length, so that a list grows
 // once rather than by doubling.
 std::size_t ExpectedSamples(double length) {
@@ -252,7 +258,8 @@ std::vector<CBeamSamples> CStructure::SummariseSamples() {
     return samples;
 }
 
-void CStructure::SampleBendingMoments() {
+bool CStructure::SampleBendingMoments() {
+    bool finite = true;
     for (CBeam& beam : m_vecBeams) {
         ComputeBendingMoments(beam);
         const std::vector<double>& free = beam.GetFreeBM();
@@ -265,16 +272,21 @@ void CStructure::SampleBendingMoments() {
         std::vector<double>& sorted = beam.GetBMSorted();
         sorted.assign(bm.begin(), bm.end());
         SortSamples(sorted);
+        finite = finite && EndsAreFinite(sorted);
     }
+    return finite;
 }
 
-void CStructure::SampleShearForces() {
+bool CStructure::SampleShearForces() {
+    bool finite = true;
     for (CBeam& beam : m_vecBeams) {
         ComputeShearForces(beam);
         std::vector<double>& sorted = beam.GetSFSorted();
         sorted.assign(beam.GetSF().begin(), beam.GetSF().end());
         SortSamples(sorted);
+        finite = finite && EndsAreFinite(sorted);
     }
+    return finite;
 }
 
 double CStructure::BendingMomentScale() const {

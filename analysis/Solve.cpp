@@ -19,10 +19,6 @@ namespace {
 const char* const kAllFixed = "The ends of all beams can not be fixed! Redefine problem!";
 const char* const kSingular =
     "(2). STRUCTURE DEFINED ILLEGALLY!! \n,GO TO PROBLEM SPECIFICATION \n THEN RE-START AFRESH!!";
-const char* const kNotFinite =
-    "The results of this problem are too large to be represented: a load or a section value is "
-    "out of all proportion. Check the loads and the property groups, then complete the loads "
-    "again.";
 
 // Reads a value of D with its index checked.
 double DofValue(const math::matrix& d, int index) {
@@ -198,7 +194,7 @@ void CStructure::Solve(bool& loadsComplete, CMessageSink& messages) {
         return;
     }
     if (!ResultsAreFinite()) {
-        messages.Show(kNotFinite);
+        messages.Show(kResultsNotFinite);
         loadsComplete = false;
     }
 }

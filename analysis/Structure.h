@@ -16,6 +16,13 @@ class CJointIndex;
 class CMessageSink;
 class CSparseSolver;
 
+// What the analysis says when a displacement, an end force or a sample of the solution is not a
+// finite number: the problem is refused like any other the analysis cannot solve.
+inline constexpr const char* kResultsNotFinite =
+    "The results of this problem are too large to be represented: a load or a section value is "
+    "out of all proportion. Check the loads and the property groups, then complete the loads "
+    "again.";
+
 // The whole plane frame and the state of its analysis. The stages read and clear the owning
 // document's flags; the caller hands them in.
 class CStructure {
@@ -76,14 +83,16 @@ public:
     // lists: the same numbers as the lists would give, in a fraction of the memory.
     static CBeamSamples SummariseSamplesOf(CBeam& beam);
     std::vector<CBeamSamples> SummariseSamples();
-    void SampleBendingMoments();
-    void SampleShearForces();
+    // True when every sample is a finite number.
+    bool SampleBendingMoments();
+    bool SampleShearForces();
     double BendingMomentScale() const;
     double ShearForceScale() const;
 
-    // The diagrams over the drawn frame.
-    void DrawBendingMoments(CDC& dc);
-    void DrawShearForces(CDC& dc);
+    // The diagrams over the drawn frame; nothing is drawn, and false is returned, when a sample
+    // is not a finite number.
+    bool DrawBendingMoments(CDC& dc);
+    bool DrawShearForces(CDC& dc);
     void DrawSwayDisplacements(CDC& dc, CMessageSink& messages);
 
     void Serialize(CArchive& ar);

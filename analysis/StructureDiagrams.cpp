@@ -195,8 +195,10 @@ CPoint DisplacedEnd(CPoint end, const std::vector<CJoint>& dofJoints,
 
 } // namespace
 
-void CStructure::DrawBendingMoments(CDC& dc) {
-    SampleBendingMoments();
+bool CStructure::DrawBendingMoments(CDC& dc) {
+    if (!SampleBendingMoments()) {
+        return false;
+    }
     const double factor = BendingMomentScale();
     CSelectObject<CBrush> brush(dc, CBrush::Solid(kDiagramFill));
     for (CBeam& beam : m_vecBeams) {
@@ -204,10 +206,13 @@ void CStructure::DrawBendingMoments(CDC& dc) {
             dc.Polygon(MomentPolygon(beam, factor));
         }
     }
+    return true;
 }
 
-void CStructure::DrawShearForces(CDC& dc) {
-    SampleShearForces();
+bool CStructure::DrawShearForces(CDC& dc) {
+    if (!SampleShearForces()) {
+        return false;
+    }
     const double factor = ShearForceScale();
     CSelectObject<CBrush> brush(dc, CBrush::Solid(kDiagramFill));
     for (CBeam& beam : m_vecBeams) {
@@ -215,6 +220,7 @@ void CStructure::DrawShearForces(CDC& dc) {
             dc.Polygon(ShearPolygon(beam, factor));
         }
     }
+    return true;
 }
 
 // The displaced ends are worked out aside: the beams' stored draw points are saved with the

@@ -125,6 +125,12 @@ int Run(const Options& options) {
     }
     // Only what is printed of the samples is kept, beam by beam.
     const std::vector<CBeamSamples> samples = doc.m_structure.SummariseSamples();
+    for (const CBeamSamples& beam : samples) {
+        if (!beam.IsFinite()) {
+            messages.Show(kResultsNotFinite);
+            return kNotSolved;
+        }
+    }
     if (options.json) {
         WriteJsonResult(std::cout, doc.m_structure, samples);
     } else {

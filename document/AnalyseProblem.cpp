@@ -1,6 +1,7 @@
 #include "AnalyseProblem.h"
 
 #include "TrabexDoc.h"
+#include "platform/MessageSink.h"
 
 AnalysisOutcome SolveProblem(CTrabexDoc& doc, CMessageSink& messages,
                              const std::function<void(AnalysisStage)>& stageDone) {
@@ -32,7 +33,12 @@ bool AnalyseProblem(CTrabexDoc& doc, CMessageSink& messages) {
     if (SolveProblem(doc, messages) != AnalysisOutcome::Solved) {
         return false;
     }
-    doc.m_structure.SampleBendingMoments();
-    doc.m_structure.SampleShearForces();
+    const bool moments = doc.m_structure.SampleBendingMoments();
+    const bool shears = doc.m_structure.SampleShearForces();
+    if (!moments || !shears) {
+        messages.Show(kResultsNotFinite);
+        doc.m_bLoadsComplete = false;
+        return false;
+    }
     return true;
 }

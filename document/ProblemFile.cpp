@@ -56,9 +56,31 @@ private:
     int m_fd;
 };
 
-// Reads the whole file, or says why it cannot.
+// Reads up to `want` bytes; fewer only at the end of the file. Empty text, or why not.
+std::string ReadUpTo(int fd, std::vector<unsigned char>& bytes, std::size_t want) {
+    std::size_t done = 0;
+    bytes.resize(want);
+    while (done < want) {
+        const ssize_t got = ::read(fd, bytes.data() + done, want - done);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return SystemText(errno) + ".";
+        }
+        if (got == 0) {
+            break; // the file shrank while being read
+        }
+        done += static_cast<std::size_t>(got);
+    }
+    bytes.resize(done);
+    return {};
+}
+
+// Reads the whole file, or says why it cannot. The file is opened without waiting, so that a
+// FIFO or a device named as a problem file is refused at once instead of blocking for ever.
 std::string ReadWholeFile(const std::string& path, std::vector<unsigned char>& bytes) {
-    CFileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    CFileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (!file.IsOpen()) {
         return SystemText(errno) + ".";
     }
@@ -69,26 +91,25 @@ std::string ReadWholeFile(const std::string& path, std::vector<unsigned char>& b
     if (!S_ISREG(info.st_mode)) {
         return "it is not a regular file.";
     }
+    const int flags = ::fcntl(file.Get(), F_GETFL);
+    if (flags < 0 || ::fcntl(file.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        return SystemText(errno) + ".";
+    }
     if (static_cast<std::size_t>(info.st_size) > kMaxFileBytes) {
         return TooLarge(static_cast<std::size_t>(info.st_size));
     }
-    bytes.resize(static_cast<std::size_t>(info.st_size));
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t got = ::read(file.Get(), bytes.data() + done, bytes.size() - done);
-        if (got < 0 && errno == EINTR) {
-            continue;
+    if (info.st_size == 0) {
+        // Files under /proc and the like say they are empty and still give bytes.
+        std::vector<unsigned char> probe;
+        const std::string fault = ReadUpTo(file.Get(), probe, 1);
+        if (!fault.empty()) {
+            return fault;
         }
-        if (got < 0) {
-            return SystemText(errno) + ".";
-        }
-        if (got == 0) {
-            bytes.resize(done); // the file shrank while being read
-            break;
-        }
-        done += static_cast<std::size_t>(got);
+        return probe.empty() ? "it is empty."
+                             : "it is a special file that does not tell its size (such as those "
+                               "under /proc), not a problem file.";
     }
-    return {};
+    return ReadUpTo(file.Get(), bytes, static_cast<std::size_t>(info.st_size));
 }
 
 // Reads the bytes into a fresh document, so that nothing of the open problem is touched until
@@ -158,21 +179,33 @@ int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& 
     return -1;
 }
 
-// The rename is only durable once the folder's entry has reached the disk as well.
-void SyncFolder(const std::filesystem::path& target) {
+// The rename is only durable once the folder's entry has reached the disk as well. Empty
+// text, or why the folder could not be flushed; a file system that cannot flush folders at
+// all is no fault.
+std::string SyncFolder(const std::filesystem::path& target) {
     const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
     CFileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.IsOpen()) {
-        ::fsync(dir.Get());
+    if (!dir.IsOpen()) {
+        return SystemText(errno);
     }
+    if (::fsync(dir.Get()) != 0 && errno != EINVAL && errno != ENOTSUP) {
+        return SystemText(errno);
+    }
+    return {};
 }
 
-std::string WriteReplacing(const std::filesystem::path& target,
+// What a save did: nothing (the previous file stays), or it replaced the file.
+struct SaveOutcome {
+    std::string fault;
+    bool bReplaced = false;
+};
+
+SaveOutcome WriteReplacing(const std::filesystem::path& target,
                            const std::vector<unsigned char>& bytes) {
     std::filesystem::path temporary;
     CFileDescriptor file(CreateTemporary(target, temporary));
     if (!file.IsOpen()) {
-        return "cannot create a file in its folder (" + SystemText(errno) + ")";
+        return {"cannot create a file in its folder (" + SystemText(errno) + ")"};
     }
     struct stat old {};
     if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
@@ -189,10 +222,34 @@ std::string WriteReplacing(const std::filesystem::path& target,
     if (!failure.empty()) {
         file.Close();
         ::unlink(temporary.c_str());
-        return failure;
+        return {failure};
     }
-    SyncFolder(target);
+    const std::string folder = SyncFolder(target);
+    if (!folder.empty()) {
+        return {"its folder could not be flushed to the disk (" + folder + ")", true};
+    }
     return {};
+}
+
+// The file a save writes: the path itself, or the file its chain of symbolic links ends at
+// (created when the link dangles), so that a save keeps the link as editors do.
+std::filesystem::path SaveTarget(const std::filesystem::path& path, std::string& fault) {
+    constexpr int kMaxLinks = 40; // as the system's own limit on following links
+    std::filesystem::path current = path;
+    for (int hop = 0; hop < kMaxLinks; ++hop) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(current, error))) {
+            return current;
+        }
+        const std::filesystem::path next = std::filesystem::read_symlink(current, error);
+        if (error) {
+            fault = "cannot follow its symbolic link (" + error.message() + ")";
+            return current;
+        }
+        current = next.is_absolute() ? next : current.parent_path() / next;
+    }
+    fault = "cannot follow its symbolic link (" + SystemText(ELOOP) + ")";
+    return current;
 }
 
 } // namespace
@@ -244,9 +301,20 @@ bool SaveProblemFile(CTrabexDoc& doc, const std::string& path, std::string& erro
         error = SaveFailure(path, e.what(), existed);
         return false;
     }
-    const std::string fault = WriteReplacing(std::filesystem::path(path), bytes);
+    std::string fault;
+    const std::filesystem::path target = SaveTarget(std::filesystem::path(path), fault);
     if (!fault.empty()) {
         error = SaveFailure(path, fault, existed);
+        return false;
+    }
+    const SaveOutcome outcome = WriteReplacing(target, bytes);
+    if (outcome.bReplaced && !outcome.fault.empty()) {
+        error = "Problem file \"" + path + "\" was written, but " + outcome.fault +
+                ": it may be lost if the system stops before it does so itself.";
+        return false;
+    }
+    if (!outcome.fault.empty()) {
+        error = SaveFailure(path, outcome.fault, existed);
         return false;
     }
     return true;

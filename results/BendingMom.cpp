@@ -102,14 +102,25 @@ void CBendingMom::DrawTitle(CDC& dc, const char* title) {
     dc.TextOut(200, 50, title);
 }
 
+// A sample too large to be a number refuses the solution, as the analysis refuses results
+// that are not finite.
+void CBendingMom::RefuseResults() {
+    Messages().Show(kResultsNotFinite);
+    GetDocument()->m_bLoadsComplete = false;
+}
+
 void CBendingMom::ShowBendingMoments(CDC& dc) {
     DrawTitle(dc, "Structure Bending Moment Distribution:");
-    Structure().DrawBendingMoments(dc);
+    if (!Structure().DrawBendingMoments(dc)) {
+        RefuseResults();
+    }
 }
 
 void CBendingMom::ShowShearForces(CDC& dc) {
     DrawTitle(dc, "Structure Shear Force Distribution:");
-    Structure().DrawShearForces(dc);
+    if (!Structure().DrawShearForces(dc)) {
+        RefuseResults();
+    }
 }
 
 void CBendingMom::ShowSwayDisplacements(CDC& dc) {

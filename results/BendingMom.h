@@ -46,6 +46,7 @@ private:
     // The view's sink; a view that was never attached keeps its messages to itself.
     CMessageSink& Messages();
     void DrawTitle(CDC& dc, const char* title);
+    void RefuseResults();
 
     CRecordingMessageSink m_unattachedMessages;
 };

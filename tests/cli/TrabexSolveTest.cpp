@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <cstdlib>
@@ -271,6 +273,22 @@ std::vector<std::string> Mechanism() {
     return {WriteProblem(frame, "mechanism")};
 }
 
+std::vector<std::string> HugeLoad() {
+    CFrameBuilder frame;
+    frame.Group(1, 200, 10, 1000);
+    frame.Beam({100, 300}, {150, 300}, "F", "N");
+    frame.JointLoad({150, 300}, 0, 1e308, 0);
+    return {WriteProblem(frame, "huge-load")};
+}
+
+// A FIFO would block a reader until someone writes into it.
+std::vector<std::string> Fifo() {
+    const std::string path = kWork + "/fifo";
+    ::unlink(path.c_str());
+    EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    return {path};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, TrabexSolveFails,
     ::testing::Values(
@@ -279,6 +297,14 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NoFile", NoFile, 2, "trabex-solve: no problem file given\n"},
         FailureCase{"UnknownOption", UnknownOption, 2, "trabex-solve: unknown option --fast\n"},
         FailureCase{"LoadsIncomplete", LoadsIncomplete, 1, "trabex-solve: the loads of "},
+        FailureCase{"NotFinite", HugeLoad, 1,
+                    "The results of this problem are too large to be represented: a load or a "
+                    "section value is out of all proportion. Check the loads and the property "
+                    "groups, then complete the loads again.\n"},
+        FailureCase{"Fifo", Fifo, 2,
+                    "Cannot open problem file \"" + kWork +
+                        "/fifo\": it is not a regular "
+                        "file.\n"},
         FailureCase{"Mechanism", Mechanism, 1,
                     "matrixT::operator!: Inversion of a singular matrix(2). STRUCTURE DEFINED "
                     "ILLEGALLY!! \n,GO TO PROBLEM SPECIFICATION \n THEN RE-START AFRESH!!\n"

@@ -260,4 +260,32 @@ TEST(ProblemFile, LimitsThemselvesAreAccepted) {
     EXPECT_EQ(doc.m_structure.GetBeams()[0].GetLength(), 0.0);
 }
 
+// A user adds one load set per confirmed loads dialog: a thousand on one beam is the most a
+// file may hold, and the loads of all beams together must be sampled in seconds.
+TEST(ProblemFile, LoadSetsAreBoundedPerBeamAndInAll) {
+    const auto withSets = [](std::size_t beams, std::size_t sets, double length) {
+        CTrabexDoc doc = fixtures::MakeOneBeamProblem();
+        std::vector<CBeam>& list = doc.m_structure.GetBeams();
+        list.front().SetLength(length);
+        list.front().GetLoads().assign(sets, CPureLoads{});
+        list.resize(beams, list.front());
+        return StoreProblemBytes(doc);
+    };
+    CTrabexDoc doc;
+    std::string error;
+    EXPECT_TRUE(LoadProblemBytes(doc, withSets(1, 1000, 6), "most", error)) << error;
+    EXPECT_FALSE(LoadProblemBytes(doc, withSets(1, 1001, 6), "many", error));
+    EXPECT_EQ(error, "Cannot open problem file \"many\": beam 1 has 1001 load sets; a beam may "
+                     "hold 1000 at most.");
+    // 1000 sets over 100 002 stations of a 1000 m beam is 1e8 evaluations; four such beams
+    // would take every repaint minutes.
+    EXPECT_TRUE(LoadProblemBytes(doc, withSets(2, 1000, 1000), "two", error)) << error;
+    EXPECT_FALSE(LoadProblemBytes(doc, withSets(4, 1000, 1000), "four", error));
+    EXPECT_EQ(error, "Cannot open problem file \"four\": its beams carry too many load sets for "
+                     "their length: 4000 load sets on 4000 m of beams, which would take every "
+                     "repaint about 400008000 load evaluations, more than the 300 million a "
+                     "problem may take.");
+    EXPECT_EQ(doc.m_structure.GetBeams().size(), 2u);
+}
+
 } // namespace

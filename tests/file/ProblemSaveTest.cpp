@@ -126,4 +126,65 @@ TEST_F(ProblemSave, FilesThatCannotBeReadAreReported) {
     EXPECT_EQ(StoreProblemBytes(doc), before);
 }
 
+// A save through a symbolic link writes the file the link points to and keeps the link, as
+// editors do; a link that dangles makes its target.
+TEST_F(ProblemSave, ThroughASymbolicLinkWritesTheFileItPointsTo) {
+    fs::create_directories(m_folder / "jobs");
+    const fs::path target = m_folder / "jobs" / "frame";
+    { std::ofstream(target, std::ios::binary) << "old"; }
+    const fs::path link = m_folder / "link";
+    fs::create_symlink(fs::path("jobs") / "frame", link);
+    const fs::path dangling = m_folder / "dangling";
+    fs::create_symlink(fs::path("jobs") / "new-frame", dangling);
+
+    CTrabexDoc doc = fixtures::MakeThreeLoadsProblem();
+    std::string error;
+    ASSERT_TRUE(SaveProblemFile(doc, link.string(), error)) << error;
+    ASSERT_TRUE(SaveProblemFile(doc, dangling.string(), error)) << error;
+
+    const Bytes expected = fixtures::ReadFixture("three_loads.bin");
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dangling)));
+    EXPECT_EQ(ReadBytes(target), expected);
+    EXPECT_EQ(ReadBytes(m_folder / "jobs" / "new-frame"), expected);
+}
+
+TEST_F(ProblemSave, ALoopOfLinksIsReportedAndWritesNothing) {
+    fs::create_symlink("b", m_folder / "a");
+    fs::create_symlink("a", m_folder / "b");
+    CTrabexDoc doc = fixtures::MakeThreeLoadsProblem();
+    std::string error;
+    EXPECT_FALSE(SaveProblemFile(doc, (m_folder / "a").string(), error));
+    EXPECT_EQ(error, "Cannot save problem file \"" + (m_folder / "a").string() +
+                         "\": cannot follow its symbolic link (Too many levels of symbolic "
+                         "links).");
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(m_folder / "a")));
+}
+
+// Opening a file: the same fresh folder, for files that are not problem files at all.
+class ProblemOpen : public ProblemSave {};
+
+// A FIFO would block a reader until someone writes to it; it is refused at once.
+TEST_F(ProblemOpen, SpecialFilesAreRefusedAtOnceWithWhatIsWrong) {
+    const fs::path fifo = m_folder / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path empty = m_folder / "empty";
+    std::ofstream(empty).close();
+    const std::pair<std::string, std::string> cases[] = {
+        {fifo.string(), "it is not a regular file."},
+        {m_folder.string(), "it is not a regular file."},
+        {empty.string(), "it is empty."},
+        {"/proc/self/status", "it is a special file that does not tell its size (such as those "
+                              "under /proc), not a problem file."},
+    };
+    for (const auto& [path, reason] : cases) {
+        SCOPED_TRACE(path);
+        CTrabexDoc doc = fixtures::MakeThreeLoadsProblem();
+        std::string error;
+        EXPECT_FALSE(LoadProblemFile(doc, path, error));
+        EXPECT_EQ(error, "Cannot open problem file \"" + path + "\": " + reason);
+        EXPECT_EQ(doc.m_structure.GetBeams().size(), 1u);
+    }
+}
+
 } // namespace

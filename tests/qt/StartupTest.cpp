@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,24 @@ TEST(Startup, PrintToPdfWritesTheActiveViewsPage) {
     const QString text = PdfText(pdf);
     EXPECT_TRUE(text.contains("Structural Steel Analysis")) << text.toStdString();
     EXPECT_TRUE(text.contains("Width in")) << text.toStdString();
+}
+
+// A file name is the bytes the system gives, whatever their encoding: a Latin-1 name, which is
+// not valid UTF-8, opens as trabex-solve opens it.
+TEST(Startup, AFileNameThatIsNotUtf8Opens) {
+    QTemporaryDir dir;
+    const std::string folder = QFile::encodeName(dir.path()).toStdString();
+    const std::string name = folder + "/caf\xe9-frame";
+    const std::string pdf = folder + "/page.pdf";
+    {
+        std::ifstream in(kProblem.toStdString(), std::ios::binary);
+        std::ofstream(name, std::ios::binary) << in.rdbuf();
+    }
+    const std::string command = std::string("QT_QPA_PLATFORM=offscreen '") + TRABEX_EXE +
+                                "' --print-to-pdf '" + pdf + "' '" + name + "' >/dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    const QString text = PdfText(QFile::decodeName(QByteArray::fromStdString(pdf)));
+    EXPECT_TRUE(text.contains("Structural Steel Analysis")) << text.toStdString();
 }
 
 TEST(Startup, PrintWithoutAPrinterSaysSoAndFails) {
