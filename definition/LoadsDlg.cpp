@@ -1,6 +1,8 @@
 #include "LoadsDlg.h"
 
+#include "document/ProblemCheck.h"
 #include "document/TrabexDoc.h"
+#include "model/LoadPlacement.h"
 #include "platform/DataExchange.h"
 #include "platform/Format.h"
 #include "res/resource.h"
@@ -206,6 +208,10 @@ void CLoadsDlg::OnOK() {
         return;
     }
     CBeam& beam = beams[static_cast<std::size_t>(m_nBeam - 1)];
+    const double length = m_dLength == 0 ? beam.GetLength() : m_dLength;
+    if (!CheckRoomForLoads(beam) || !CheckLoadsOnBeam(length, beam.IsInclined())) {
+        return;
+    }
     if (m_nMaterialChoice == 0) {
         for (CBeam& each : beams) {
             each.SetProperty(static_cast<int>(m_nProperty));
@@ -220,6 +226,54 @@ void CLoadsDlg::OnOK() {
     }
     m_bAddLoadSet = ConfirmAddingQueriedLoads();
     EndDialog(IDOK);
+}
+
+// A beam holds at most as many load sets as a problem file may give it.
+bool CLoadsDlg::CheckRoomForLoads(const CBeam& beam) {
+    if (beam.GetLoads().size() < kMaxLoadSets) {
+        return true;
+    }
+    MessageBox("*N.B: Beam " + std::to_string(m_nBeam) + " already has " +
+               std::to_string(kMaxLoadSets) + " load sets, as many as a beam may have!!");
+    GotoDlgCtrl(IDC_EDITBEAMNUMB);
+    return false;
+}
+
+// Every load must act on the beam, whose length the dialog sets: a position off it, or a
+// uniform load that starts after its end, would give results that mean nothing. A zero load is
+// no load, and the vertical loads only act on an inclined beam.
+bool CLoadsDlg::CheckLoadsOnBeam(double length, bool inclined) {
+    const std::string range = "from 0 to " + FormatNumber(length) + " metres!!";
+    const auto onBeam = [&](bool applies, double at, unsigned nID, const char* what) {
+        if (!applies || LiesOnBeam(at, length)) {
+            return true;
+        }
+        MessageBox(std::string("*N.B: The ") + what + " must lie on the beam, " + range);
+        GotoDlgCtrl(nID);
+        return false;
+    };
+    const auto inOrder = [&](bool applies, double from, double to, unsigned nID, const char* what) {
+        if (!applies || from <= to) {
+            return true;
+        }
+        MessageBox(std::string("*N.B: The ") + what + " must not start after its end!!");
+        GotoDlgCtrl(nID);
+        return false;
+    };
+    const bool point = m_dPointLoad != 0;
+    const bool uniform = m_dUniformLoad != 0;
+    const bool globalPoint = inclined && m_dGlobalPointLoad != 0;
+    const bool globalUniform = inclined && m_dGlobalUniformLoad != 0;
+    return onBeam(point, m_dPointPos, IDC_EDITPOINT, "point load") &&
+           onBeam(uniform, m_dUniformFrom, IDC_UPOINT1, "uniform load's start") &&
+           onBeam(uniform, m_dUniformTo, IDC_UPOINT2, "uniform load's end") &&
+           inOrder(uniform, m_dUniformFrom, m_dUniformTo, IDC_UPOINT2, "uniform load") &&
+           onBeam(globalPoint, m_dGlobalPointPos, IDC_GPloadMet, "global point load") &&
+           onBeam(globalUniform, m_dGlobalUniformFrom, IDC_GULoadP1,
+                  "global uniform load's start") &&
+           onBeam(globalUniform, m_dGlobalUniformTo, IDC_GULoadP2, "global uniform load's end") &&
+           inOrder(globalUniform, m_dGlobalUniformFrom, m_dGlobalUniformTo, IDC_GULoadP2,
+                   "global uniform load");
 }
 
 // Query Beam fills the fields with the beam's last load set; OK without a change would add the

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+class CBeam;
 class CTrabexDoc;
 
 // "Beam Loads & Values": picks a beam, shows its length, last load set and section ("Query
@@ -57,6 +58,8 @@ private:
     void SetLoadSet(const CPureLoads& loads);
     void EnableGlobalLoads(bool bEnable);
     bool ConfirmAddingQueriedLoads();
+    bool CheckRoomForLoads(const CBeam& beam);
+    bool CheckLoadsOnBeam(double length, bool inclined);
 
     CTrabexDoc& m_doc;
     // The beam and the load set that Query Beam last put into the fields, as the fields show it.

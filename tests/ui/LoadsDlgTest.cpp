@@ -390,4 +390,102 @@ TEST(LoadsDlg, OkAfterQueryOfABeamWithoutLoadsOrOnlyZerosDoesNotAsk) {
     EXPECT_TRUE(f.dlg.m_bAddLoadSet);
 }
 
+struct PlacementCase {
+    const char* name;
+    const char* beam;
+    const char* length;
+    std::vector<std::pair<unsigned, const char*>> fields;
+    const char* message; // nullptr: OK closes the dialog
+    unsigned focus;
+};
+
+// Loads must act on the beam whose length the dialog sets (a millimetre of tolerance); a zero
+// load is no load, and vertical loads are looked at on inclined beams only.
+const PlacementCase kPlacementCases[] = {
+    {"point load past the end",
+     "1",
+     "8",
+     {{IDC_EDITPOINTLOAD, "10"}, {IDC_EDITPOINT, "9"}},
+     "*N.B: The point load must lie on the beam, from 0 to 8 metres!!",
+     IDC_EDITPOINT},
+    {"point load before the start",
+     "1",
+     "0",
+     {{IDC_EDITPOINTLOAD, "10"}, {IDC_EDITPOINT, "-1"}},
+     "*N.B: The point load must lie on the beam, from 0 to 10 metres!!",
+     IDC_EDITPOINT},
+    {"point load a millimetre out",
+     "1",
+     "8",
+     {{IDC_EDITPOINTLOAD, "10"}, {IDC_EDITPOINT, "8.001"}},
+     nullptr,
+     0},
+    {"no point load anywhere",
+     "1",
+     "8",
+     {{IDC_EDITPOINTLOAD, "0"}, {IDC_EDITPOINT, "99"}},
+     nullptr,
+     0},
+    {"uniform load backwards",
+     "1",
+     "8",
+     {{IDC_EDITUNIFORMLOAD, "5"}, {IDC_UPOINT1, "6"}, {IDC_UPOINT2, "2"}},
+     "*N.B: The uniform load must not start after its end!!",
+     IDC_UPOINT2},
+    {"uniform load far out",
+     "1",
+     "8",
+     {{IDC_EDITUNIFORMLOAD, "5"}, {IDC_UPOINT1, "0"}, {IDC_UPOINT2, "1000000"}},
+     "*N.B: The uniform load's end must lie on the beam, from 0 to 8 metres!!",
+     IDC_UPOINT2},
+    {"vertical load off an inclined beam",
+     "2",
+     "0",
+     {{IDC_GPLoad, "10"}, {IDC_GPloadMet, "15"}},
+     "*N.B: The global point load must lie on the beam, from 0 to 14.142 metres!!",
+     IDC_GPloadMet},
+    {"vertical load off a column is never applied",
+     "3",
+     "0",
+     {{IDC_GULoad, "10"}, {IDC_GULoadP1, "-3"}, {IDC_GULoadP2, "40"}},
+     nullptr,
+     0},
+};
+
+TEST(LoadsDlg, OkRefusesLoadsThatDoNotActOnTheBeam) {
+    for (const PlacementCase& c : kPlacementCases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        f.Type(c.beam, c.length, "5");
+        for (const auto& [field, text] : c.fields) {
+            f.host.Type(field, text);
+        }
+        f.host.Click(IDOK);
+        if (c.message == nullptr) {
+            EXPECT_TRUE(f.host.Messages().empty());
+            EXPECT_EQ(f.host.Result(), IDOK);
+            continue;
+        }
+        EXPECT_EQ(f.host.Messages(), std::vector<std::string>{c.message});
+        EXPECT_EQ(f.host.Focus(), c.focus);
+        EXPECT_TRUE(f.host.IsFocusTextSelected());
+        EXPECT_TRUE(f.host.IsOpen());
+        // Refused before anything is assigned: the beam keeps its group.
+        EXPECT_EQ(f.problem.Beam(1).GetProperty(), 7);
+    }
+}
+
+// A beam holds at most a thousand load sets, as many as a problem file may give it.
+TEST(LoadsDlg, OkRefusesALoadSetMoreThanABeamMayHold) {
+    Fixture f;
+    f.problem.Beam(1).GetLoads().assign(1000, CPureLoads{});
+    f.Type("1", "10", "5");
+    f.host.Click(IDOK);
+    EXPECT_EQ(f.host.Messages(),
+              std::vector<std::string>{
+                  "*N.B: Beam 1 already has 1000 load sets, as many as a beam may have!!"});
+    EXPECT_EQ(f.host.Focus(), IDC_EDITBEAMNUMB);
+    EXPECT_TRUE(f.host.IsOpen());
+}
+
 } // namespace
