@@ -1,4 +1,5 @@
 #include "Artifacts.h"
+#include "PdfReading.h"
 #include "app/TrabexApp.h"
 #include "definition/TrabexView.h"
 #include "qt/QtMainFrame.h"
@@ -36,25 +37,6 @@ const char* const kNewMessage = "NOTE: You can not load previous data from the f
                                 "specification.";
 
 const QColor kRed(255, 0, 0);
-
-QString PdfText(const QString& pdf) {
-    QProcess text;
-    text.start("pdftotext", {"-layout", pdf, "-"});
-    text.waitForFinished(20000);
-    return QString::fromUtf8(text.readAllStandardOutput());
-}
-
-int PdfPages(const QString& pdf) {
-    QProcess info;
-    info.start("pdfinfo", {pdf});
-    info.waitForFinished(20000);
-    for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split('\n')) {
-        if (line.startsWith("Pages:")) {
-            return line.mid(6).trimmed().toInt();
-        }
-    }
-    return -1;
-}
 
 // Pixels of one colour within `radius` of a point.
 int CountNear(const QImage& image, const QColor& colour, QPoint at, double radius) {
@@ -290,19 +272,7 @@ TEST_F(DefinitionWindow, PrintsThePortalFrameOnOnePage) {
 TEST_F(DefinitionWindow, PrintPreviewShowsOnePage) {
     ASSERT_TRUE(frame.App().OpenDocumentFile(TRABEX_SOURCE_DIR "/examples/portal-frame"));
     ShowWindow();
-    int pages = -1;
-    QTimer::singleShot(0, &frame, [&pages] {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (auto* preview = qobject_cast<QPrintPreviewDialog*>(top)) {
-                const auto* widget = preview->findChild<QPrintPreviewWidget*>();
-                pages = widget != nullptr ? widget->pageCount() : -2;
-                preview->grab().save(ArtifactPath("definition-preview.png"));
-                preview->reject();
-            }
-        }
-    });
-    frame.RunCommand(ID_FILE_PRINT_PREVIEW);
-    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(PreviewPageCount(frame, "definition-preview.png"), 1);
     EXPECT_TRUE(messages.empty());
 }
 

@@ -1,4 +1,5 @@
 #include "Artifacts.h"
+#include "PdfReading.h"
 #include "app/TrabexApp.h"
 #include "document/AnalyseProblem.h"
 #include "platform/MessageSink.h"
@@ -48,15 +49,6 @@ QStringList RunProgram(const QString& program, const QStringList& arguments) {
     process.start(program, arguments);
     process.waitForFinished(20000);
     return QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-}
-
-int PdfPages(const QString& pdf) {
-    for (const QString& line : RunProgram("pdfinfo", {pdf})) {
-        if (line.startsWith("Pages:")) {
-            return line.mid(6).trimmed().toInt();
-        }
-    }
-    return -1;
 }
 
 struct PdfLine {

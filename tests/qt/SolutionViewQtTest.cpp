@@ -1,4 +1,5 @@
 #include "Artifacts.h"
+#include "PdfReading.h"
 #include "app/TrabexApp.h"
 #include "qt/QtMainFrame.h"
 #include "qt/QtViewHost.h"
@@ -34,27 +35,6 @@ namespace {
 
 const QColor kDiagramFill(255, 252, 128);
 const QColor kSwayBlue(10, 10, 245);
-
-QString PdfText(const QString& pdf) {
-    QProcess text;
-    text.start("pdftotext", {"-layout", pdf, "-"});
-    text.waitForFinished(20000);
-    // The PDF keeps the "ff" of "Stiffness" as one ligature glyph.
-    return QString::fromUtf8(text.readAllStandardOutput())
-        .normalized(QString::NormalizationForm_KC);
-}
-
-int PdfPages(const QString& pdf) {
-    QProcess info;
-    info.start("pdfinfo", {pdf});
-    info.waitForFinished(20000);
-    for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split('\n')) {
-        if (line.startsWith("Pages:")) {
-            return line.mid(6).trimmed().toInt();
-        }
-    }
-    return -1;
-}
 
 // Rows (or columns) of one colour inside a box, scanning in x and y.
 struct Extent {
@@ -217,19 +197,7 @@ TEST_F(SolutionWindow, PrintPreviewShowsTheOnePageTheViewPrints) {
     ASSERT_TRUE(frame.App().OpenDocumentFile(TRABEX_SOURCE_DIR "/examples/portal-frame"));
     ASSERT_NE(Solve(), nullptr);
     frame.RunCommand(ID_SFD);
-    int pages = -1;
-    QTimer::singleShot(0, &frame, [&pages] {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (auto* preview = qobject_cast<QPrintPreviewDialog*>(top)) {
-                const auto* widget = preview->findChild<QPrintPreviewWidget*>();
-                pages = widget != nullptr ? widget->pageCount() : -2;
-                preview->grab().save(ArtifactPath("portal_preview.png"));
-                preview->reject();
-            }
-        }
-    });
-    frame.RunCommand(ID_FILE_PRINT_PREVIEW);
-    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(PreviewPageCount(frame, "portal_preview.png"), 1);
     EXPECT_TRUE(messages.empty());
 }
 

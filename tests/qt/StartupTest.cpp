@@ -1,4 +1,5 @@
 #include "qt/Startup.h"
+#include "PdfReading.h"
 #include "app/CommandLineInfo.h"
 #include "app/TrabexApp.h"
 #include "qt/QtMainFrame.h"
@@ -40,13 +41,6 @@ ProcessRun RunTrabex(const QStringList& args, const QProcessEnvironment& env) {
     run.exitCode = process.exitCode();
     run.out = QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
     return run;
-}
-
-QString PdfText(const QString& pdf) {
-    QProcess text;
-    text.start("pdftotext", {pdf, "-"});
-    text.waitForFinished(20000);
-    return QString::fromUtf8(text.readAllStandardOutput());
 }
 
 TEST(Startup, PrintToPdfWritesTheActiveViewsPage) {
