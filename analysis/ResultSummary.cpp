@@ -11,9 +11,28 @@
 
 namespace {
 
-std::string F3(double v) {
-    return FormatFixed(v, 3);
-}
+// Builds one line of the summary in place: a summary of a big frame has many thousand.
+class CLine {
+public:
+    CLine() { m_text.reserve(112); }
+    CLine& operator<<(const char* text) {
+        m_text += text;
+        return *this;
+    }
+    CLine& operator<<(int number) {
+        m_text += std::to_string(number);
+        return *this;
+    }
+    // Three decimals.
+    CLine& operator<<(double value) {
+        AppendFixed(m_text, value, 3);
+        return *this;
+    }
+    std::string Take() { return std::move(m_text); }
+
+private:
+    std::string m_text;
+};
 
 double DofValue(const CStructure& structure, int index) {
     const math::matrix& d = structure.GetDisplacements();
@@ -23,15 +42,20 @@ double DofValue(const CStructure& structure, int index) {
     return d(static_cast<unsigned>(index), 0);
 }
 
-std::vector<std::string> BeamLines(const CBeam& beam, const CBeamSamples& samples) {
-    const std::string name = "Beam{" + std::to_string(beam.GetBeam()) + "}: ";
+// Two lines: the moments, then the shears, at end 1, midspan and end 2.
+void AppendBeamLines(std::vector<std::string>& lines, const CBeam& beam,
+                     const CBeamSamples& samples) {
+    using P = CSampleSeries;
     const CSampleSeries& bm = samples.Moments();
     const CSampleSeries& sf = samples.Shears();
-    using P = CSampleSeries;
-    return {name + "Bend.Mom at End1= {" + F3(bm.At(P::End1)) + "}knm, Midspan= {" +
-                F3(bm.At(P::Midspan)) + "}knm, End2= {" + F3(bm.At(P::End2)) + "}knm",
-            name + "Shear. Force at End1= {" + F3(sf.At(P::End1)) + "}kn, Midspan= {" +
-                F3(sf.At(P::Midspan)) + "}kn, End2= {" + F3(sf.At(P::End2)) + "}kn"};
+    lines.push_back((CLine() << "Beam{" << beam.GetBeam() << "}: Bend.Mom at End1= {"
+                             << bm.At(P::End1) << "}knm, Midspan= {" << bm.At(P::Midspan)
+                             << "}knm, End2= {" << bm.At(P::End2) << "}knm")
+                        .Take());
+    lines.push_back((CLine() << "Beam{" << beam.GetBeam() << "}: Shear. Force at End1= {"
+                             << sf.At(P::End1) << "}kn, Midspan= {" << sf.At(P::Midspan)
+                             << "}kn, End2= {" << sf.At(P::End2) << "}kn")
+                        .Take());
 }
 
 // A joint's displacements from its copy among the joints with unknowns, if it has one.
@@ -91,19 +115,20 @@ std::vector<std::string> ResultSummaryLines(const CStructure& structure,
                                             const std::vector<CBeamSamples>& samples) {
     std::vector<std::string> lines{"Structural Result Summary:"};
     const std::vector<CBeam>& beams = structure.GetBeams();
-    for (std::size_t i = 0; i < beams.size() && i < samples.size(); ++i) {
-        for (std::string& line : BeamLines(beams[i], samples[i])) {
-            lines.push_back(std::move(line));
-        }
-    }
     const std::vector<CJoint>& joints = structure.GetJoints();
+    lines.reserve(1 + 2 * beams.size() + joints.size());
+    for (std::size_t i = 0; i < beams.size() && i < samples.size(); ++i) {
+        AppendBeamLines(lines, beams[i], samples[i]);
+    }
     const std::vector<JointDisplacement> displacements = JointDisplacements(structure);
     for (std::size_t i = 0; i < joints.size(); ++i) {
         const JointDisplacement& d = displacements[i];
         // Millimetres, and thousandths of a radian under the word "rads".
-        lines.push_back("Joint number {" + std::to_string(joints[i].GetJoint()) + "}, disp. X= {" +
-                        F3(Round(d.x * 1000, 3)) + "} mm, disp. Y= {" + F3(Round(d.y * 1000, 3)) +
-                        "} mm, rotation= {" + F3(Round(d.rotation * 1000, 3)) + "} rads");
+        lines.push_back((CLine() << "Joint number {" << joints[i].GetJoint() << "}, disp. X= {"
+                                 << Round(d.x * 1000, 3) << "} mm, disp. Y= {"
+                                 << Round(d.y * 1000, 3) << "} mm, rotation= {"
+                                 << Round(d.rotation * 1000, 3) << "} rads")
+                            .Take());
     }
     return lines;
 }

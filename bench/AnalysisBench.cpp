@@ -18,6 +18,9 @@ void AnalysisRepaint(benchmark::State& state) {
         .BuildInto(doc);
     CRecordingMessageSink messages;
     CStructure& structure = doc.m_structure;
+    // The first repaint makes the numbering, the ordering and the sample lists; the others
+    // reuse them, as the view's repaints do.
+    AnalyseProblem(doc, messages);
     for (auto _ : state) {
         benchmark::DoNotOptimize(AnalyseProblem(doc, messages));
         benchmark::DoNotOptimize(structure.GetDisplacements());

@@ -25,7 +25,7 @@ void DiagramRepaint(benchmark::State& state) {
     }
     const auto diagram = static_cast<Diagram>(state.range(2));
     CRecordingDC dc;
-    for (auto _ : state) {
+    const auto draw = [&] {
         dc.Clear();
         switch (diagram) {
         case Moments:
@@ -38,6 +38,10 @@ void DiagramRepaint(benchmark::State& state) {
             structure.DrawSwayDisplacements(dc, messages);
             break;
         }
+    };
+    draw(); // the first repaint makes the sample lists; the others reuse them
+    for (auto _ : state) {
+        draw();
         benchmark::DoNotOptimize(dc.Ops().data());
     }
     state.counters["members"] = static_cast<double>(structure.GetBeams().size());

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -21,12 +23,11 @@ public:
 inline constexpr const char* kSingularMatrix = "matrixT::operator!: Inversion of a singular matrix";
 
 // Dense matrix with cheap copies: handles share one representation and a handle takes a
-// private copy only before it writes to a shared one. Rows are separate arrays so that the
-// inversion's row exchanges are pointer exchanges.
+// private copy only before it writes to a shared one. Rows are reached through pointers so
+// that the inversion's row exchanges are pointer exchanges.
 template <class T> class matrixT {
 public:
-    explicit matrixT(unsigned rows = 0, unsigned cols = 0)
-        : m_rep(std::make_shared<Rep>(rows, cols)) {}
+    explicit matrixT(unsigned rows = 0, unsigned cols = 0) : m_rep(RepPtr::Make(rows, cols)) {}
     matrixT(const matrixT&) = default;
     matrixT& operator=(const matrixT&) = default;
     // A move shares the storage like a copy, so that the source stays a usable matrix.
@@ -97,7 +98,7 @@ public:
             return;
         }
         if (rows != m_rep->allocRows || cols != m_rep->allocCols) {
-            auto fresh = std::make_shared<Rep>(rows, cols);
+            RepPtr fresh = RepPtr::Make(rows, cols);
             const unsigned keepRows = std::min(rows, oldRows);
             const unsigned keepCols = std::min(cols, oldCols);
             for (unsigned i = 0; i < keepRows; ++i) {
@@ -169,7 +170,7 @@ public:
         // Every result element starts at zero and takes its terms in the order k = 0, 1, ...;
         // running k outside j keeps that order while reading the right operand row by row,
         // and a band of result rows shares each right row while it is in cache.
-        auto result = std::make_shared<Rep>(Rows(), m.Cols());
+        RepPtr result = RepPtr::Make(Rows(), m.Cols());
         const unsigned inner = Cols();
         const unsigned width = m.Cols();
         constexpr unsigned band = 16;
@@ -258,47 +259,86 @@ public:
     }
 
 private:
-    // The elements lie in one block, zeroed so that nothing ever reads garbage; row[i] points
-    // at row i's place in it, which the inversion's row exchanges permute. A matrix the size
-    // of a beam's (up to 6 x 6) keeps both inside the representation: one allocation each.
+    // A representation is one block of memory: its header, the row pointers and the elements
+    // (zeroed, so that nothing ever reads garbage), exactly as large as the matrix. row[i]
+    // points at row i's place among the elements; the inversion's row exchanges permute the
+    // pointers. One allocation makes a matrix of any size, and a beam's small matrices stay
+    // small.
     struct Rep {
-        static constexpr unsigned kInlineRows = 6;
-        static constexpr std::size_t kInlineElements = 36;
-
-        Rep(unsigned r, unsigned c) : rows(r), cols(c), allocRows(r), allocCols(c) {
-            const std::size_t n = std::size_t{r} * c;
-            T* data = inlineData;
-            if (n > kInlineElements) {
-                heapData = std::make_unique<T[]>(n);
-                data = heapData.get();
-            }
-            row = inlineRows;
-            if (r > kInlineRows) {
-                heapRows = std::make_unique<T*[]>(r);
-                row = heapRows.get();
-            }
-            for (unsigned i = 0; i < r; ++i) {
-                row[i] = data + std::size_t{i} * c;
-            }
-        }
-        Rep(const Rep& other) : Rep(other.allocRows, other.allocCols) {
-            rows = other.rows;
-            cols = other.cols;
-            for (unsigned i = 0; i < allocRows; ++i) {
-                std::copy_n(other.row[i], allocCols, row[i]);
-            }
-        }
-        Rep& operator=(const Rep&) = delete;
-
-        T inlineData[kInlineElements] = {};
-        T* inlineRows[kInlineRows] = {};
-        std::unique_ptr<T[]> heapData;
-        std::unique_ptr<T*[]> heapRows;
-        T** row = nullptr;
+        std::atomic<long> refs{1};
         unsigned rows;
         unsigned cols;
         unsigned allocRows;
         unsigned allocCols;
+        T** row;
+
+        Rep(unsigned r, unsigned c) : rows(r), cols(c), allocRows(r), allocCols(c), row(nullptr) {}
+    };
+
+    static constexpr std::size_t RoundUp(std::size_t bytes, std::size_t alignment) {
+        return (bytes + alignment - 1) / alignment * alignment;
+    }
+    static constexpr std::size_t kRowsOffset = RoundUp(sizeof(Rep), alignof(T*));
+    static std::size_t ElementsOffset(unsigned rows) {
+        return RoundUp(kRowsOffset + std::size_t{rows} * sizeof(T*), alignof(T));
+    }
+
+    // An owning, counting handle to a representation: what a shared pointer would be, in one
+    // allocation instead of several.
+    class RepPtr {
+    public:
+        static RepPtr Make(unsigned r, unsigned c) {
+            const std::size_t n = std::size_t{r} * c;
+            void* block = ::operator new(ElementsOffset(r) + n * sizeof(T));
+            Rep* rep = ::new (block) Rep(r, c);
+            auto* bytes = static_cast<unsigned char*>(block);
+            rep->row = reinterpret_cast<T**>(bytes + kRowsOffset);
+            T* data = reinterpret_cast<T*>(bytes + ElementsOffset(r));
+            std::uninitialized_fill_n(data, n, T(0));
+            for (unsigned i = 0; i < r; ++i) {
+                rep->row[i] = data + std::size_t{i} * c;
+            }
+            return RepPtr(rep);
+        }
+        static RepPtr Copy(const Rep& other) {
+            RepPtr copy = Make(other.allocRows, other.allocCols);
+            copy->rows = other.rows;
+            copy->cols = other.cols;
+            for (unsigned i = 0; i < other.allocRows; ++i) {
+                std::copy_n(other.row[i], other.allocCols, copy->row[i]);
+            }
+            return copy;
+        }
+
+        RepPtr(const RepPtr& other) noexcept : m_rep(other.m_rep) {
+            m_rep->refs.fetch_add(1, std::memory_order_relaxed);
+        }
+        RepPtr(RepPtr&& other) noexcept : m_rep(std::exchange(other.m_rep, nullptr)) {}
+        RepPtr& operator=(RepPtr other) noexcept {
+            std::swap(m_rep, other.m_rep);
+            return *this;
+        }
+        ~RepPtr() {
+            if (m_rep != nullptr && m_rep->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+                const std::size_t n = std::size_t{m_rep->allocRows} * m_rep->allocCols;
+                std::destroy_n(Elements(), n);
+                m_rep->~Rep();
+                ::operator delete(static_cast<void*>(m_rep));
+            }
+        }
+
+        Rep* operator->() const { return m_rep; }
+        Rep& operator*() const { return *m_rep; }
+        long use_count() const { return m_rep->refs.load(std::memory_order_relaxed); }
+
+    private:
+        explicit RepPtr(Rep* rep) : m_rep(rep) {}
+        T* Elements() const {
+            return reinterpret_cast<T*>(reinterpret_cast<unsigned char*>(m_rep) +
+                                        ElementsOffset(m_rep->allocRows));
+        }
+
+        Rep* m_rep;
     };
 
     void CheckIndex(unsigned i, unsigned j) const {
@@ -309,7 +349,7 @@ private:
 
     void Detach(bool always = false) {
         if (always || m_rep.use_count() > 1) {
-            m_rep = std::make_shared<Rep>(*m_rep);
+            m_rep = RepPtr::Copy(*m_rep);
         }
     }
 
@@ -326,7 +366,7 @@ private:
         return p;
     }
 
-    std::shared_ptr<Rep> m_rep;
+    RepPtr m_rep;
 };
 
 using matrix = matrixT<double>;

@@ -42,15 +42,20 @@ template <class T> std::optional<T> ParseWhole(std::string_view text) {
 } // namespace
 
 std::string FormatFixed(double value, int decimals) {
+    std::string text;
+    AppendFixed(text, value, decimals);
+    return text;
+}
+
+void AppendFixed(std::string& text, double value, int decimals) {
     // 309 digits before the point for the largest double, the sign, the point and the decimals.
-    std::array<char, 400> buffer{};
+    std::array<char, 400> buffer;
     const int places = std::clamp(decimals, 0, 40);
     const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                          std::chars_format::fixed, places);
-    if (ec != std::errc()) {
-        return {};
+    if (ec == std::errc()) {
+        text.append(buffer.data(), end);
     }
-    return std::string(buffer.data(), end);
 }
 
 std::string FormatNumber(double value) {

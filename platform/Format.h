@@ -10,6 +10,8 @@
 // Fixed-point text of a value with the given number of decimals: the "%0.3f" of the program's
 // texts.
 std::string FormatFixed(double value, int decimals);
+// The same, appended to a text being built.
+void AppendFixed(std::string& text, double value, int decimals);
 
 // The "%.15g" text of a value: what a field shows for a double. Any decimal of up to fifteen
 // significant digits comes back exactly as it was typed, never cut to six digits.

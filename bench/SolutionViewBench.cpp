@@ -1,0 +1,51 @@
+#include "document/FrameBuilder.h"
+#include "document/TrabexDoc.h"
+#include "platform/MessageSink.h"
+#include "platform/RecordingDC.h"
+#include "platform/RecordingViewHost.h"
+#include "results/BendingMom.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// One repaint of the solution view showing the bending-moment diagram of a generated rigid
+// frame (storeys × bays), as the user sees it after every resize or command: the background,
+// the frame, the whole analysis and the diagram, onto a context that keeps every operation.
+// The first repaint, which makes the numbering, the ordering and the sample lists, comes before
+// the timing; AnalysisFirstRepaint measures that one.
+void SolutionViewRepaint(benchmark::State& state) {
+    CTrabexDoc doc;
+    CFrameBuilder::RigidFrame(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)))
+        .BuildInto(doc);
+    CRecordingViewHost host(CRect{0, 0, 1000, 700});
+    CRecordingMessageSink messages;
+    CBendingMom view;
+    view.Attach(&host, &doc, &messages);
+    view.OnBmd();
+    CRecordingDC dc;
+    const auto repaint = [&] {
+        dc.Clear();
+        view.OnEraseBkgnd(dc);
+        view.OnDraw(dc);
+    };
+    repaint();
+    for (auto _ : state) {
+        repaint();
+        benchmark::DoNotOptimize(dc.Ops().data());
+    }
+    if (!messages.Messages().empty() || !doc.m_bLoadsComplete) {
+        state.SkipWithError("the generated frame did not solve");
+    }
+    state.counters["members"] = static_cast<double>(doc.m_structure.GetBeams().size());
+}
+
+BENCHMARK(SolutionViewRepaint)
+    ->ArgNames({"storeys", "bays"})
+    ->Args({10, 10})
+    ->Args({50, 20})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+} // namespace
