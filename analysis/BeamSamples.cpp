@@ -15,16 +15,24 @@ double IndexOf(double hundredths) {
                                      : std::numeric_limits<double>::infinity();
 }
 
+// Where in the list a place's sample is caught as it goes by; a place at or past the end is
+// read from the last sample instead.
+std::size_t CaptureAt(double index) {
+    constexpr double kNever = 9e15; // far past any list, and exact as a double
+    return index >= 0 && index < kNever ? static_cast<std::size_t>(index)
+                                        : static_cast<std::size_t>(-1);
+}
+
 } // namespace
 
 CSampleSeries::CSampleSeries(double length)
-    : m_index{0, IndexOf((length / 2) * 100), IndexOf(length * 100)}, m_least(kNaN),
-      m_greatest(kNaN) {}
+    : m_index{0, IndexOf((length / 2) * 100), IndexOf(length * 100)},
+      m_capture{CaptureAt(m_index[End1]), CaptureAt(m_index[Midspan]), CaptureAt(m_index[End2])},
+      m_least(kNaN), m_greatest(kNaN) {}
 
 void CSampleSeries::Add(double value) {
-    const double index = static_cast<double>(m_count);
     for (int place = End1; place <= End2; ++place) {
-        if (m_index[place] == index) {
+        if (m_capture[place] == m_count) {
             m_at[place] = value;
         }
     }

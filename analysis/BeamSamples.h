@@ -26,6 +26,8 @@ public:
 
 private:
     double m_index[3];
+    // The list position of each place's sample, when it lies before the end of any list.
+    std::size_t m_capture[3];
     double m_at[3] = {0, 0, 0};
     double m_first = 0;
     double m_last = 0;
