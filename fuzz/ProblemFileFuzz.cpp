@@ -1,23 +1,54 @@
-// Feeds arbitrary bytes to the problem-file loader over an open problem. A crash, a sanitizer
-// report or an abort here means a damaged file could hurt the program:
+// Feeds arbitrary bytes to the problem-file loader over an open problem, and every problem it
+// accepts to what the programs run on an opened file. A crash, a sanitizer report or an abort
+// here means a damaged file could hurt the program:
 //  - a refused file must leave the open problem exactly as it was and say why;
-//  - an accepted file must store and load again to the same bytes, and the first analysis
-//    stages must run on it.
-// Build and run (the corpus folder is kept out of the repository):
-//   cmake --preset fuzz && cmake --build --preset fuzz --target trabex_problem_file_fuzz
-//   mkdir -p corpus && cp tests/data/*.bin corpus/
-//   build/fuzz/fuzz/trabex_problem_file_fuzz -max_total_time=600 corpus
+//  - an accepted file must store and load again to the same bytes;
+//  - trabex-solve's road (drawing order, analysis, printed samples, reactions) must report a
+//    solution only when every number of it is finite, and its printed samples must be the ones
+//    the desktop program's kept lists give;
+//  - the desktop program's road (the definition view, then the solution view with each
+//    diagram) must draw the problem and put back every pen, brush and font it selects.
+// `make fuzz` builds and runs it; fuzz/README.md tells more.
 
+#include "analysis/Reactions.h"
+#include "analysis/ResultSummary.h"
+#include "definition/TrabexView.h"
+#include "document/AnalyseProblem.h"
+#include "document/DrawingOrder.h"
 #include "document/ProblemFile.h"
 #include "document/TrabexDoc.h"
+#include "platform/MessageSink.h"
+#include "platform/RecordingDC.h"
+#include "platform/RecordingViewHost.h"
+#include "results/BendingMom.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
+
+// Every accepted file is answered within seconds by the programs; the fuzzer wants each run in
+// milliseconds, and its sanitizers make the arithmetic many times slower. Above these bounds a
+// problem is still loaded, stored and solved, but it is not analysed (beams) or not sampled and
+// drawn with its diagrams (load evaluations, load sets x 0.01 m stations, as the loader counts
+// them).
+constexpr std::size_t kMaxAnalysedBeams = 200;
+constexpr double kMaxSampledWork = 2e6;
+
+void Require(bool condition, const char* property) {
+    if (!condition) {
+        std::fputs("Property broken: ", stderr);
+        std::fputs(property, stderr);
+        std::fputs("\n", stderr);
+        std::abort();
+    }
+}
 
 CTrabexDoc MakeOpenProblem() {
     CTrabexDoc doc;
@@ -35,17 +66,156 @@ CTrabexDoc MakeOpenProblem() {
     return doc;
 }
 
-void Require(bool condition) {
-    if (!condition) {
-        std::abort();
+double SamplingWork(const CStructure& structure) {
+    double work = 0;
+    for (const CBeam& beam : structure.GetBeams()) {
+        const double sets = static_cast<double>(std::max<std::size_t>(1, beam.GetLoads().size()));
+        work += (100 * beam.GetLength() + 2) * sets;
+    }
+    return work;
+}
+
+bool AllFinite(const math::matrix& m) {
+    for (unsigned i = 0; i < m.Rows(); ++i) {
+        for (unsigned j = 0; j < m.Cols(); ++j) {
+            if (!std::isfinite(m(i, j))) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Printed the same: equal, or both not a number.
+bool Same(double a, double b) {
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+bool SameSeries(const CSampleSeries& a, const CSampleSeries& b) {
+    using P = CSampleSeries;
+    return Same(a.At(P::End1), b.At(P::End1)) && Same(a.At(P::Midspan), b.At(P::Midspan)) &&
+           Same(a.At(P::End2), b.At(P::End2)) && Same(a.Least(), b.Least()) &&
+           Same(a.Greatest(), b.Greatest());
+}
+
+// A beam without stations has no extremes; everything printed of the others must be finite.
+bool SeriesFinite(const CSampleSeries& s) {
+    using P = CSampleSeries;
+    const bool extremes = std::isnan(s.Least()) && std::isnan(s.Greatest());
+    return std::isfinite(s.At(P::End1)) && std::isfinite(s.At(P::Midspan)) &&
+           std::isfinite(s.At(P::End2)) &&
+           (extremes || (std::isfinite(s.Least()) && std::isfinite(s.Greatest())));
+}
+
+void CheckSolution(const CStructure& structure) {
+    Require(AllFinite(structure.GetDisplacements()), "a solved problem has finite displacements");
+    for (const CBeam& beam : structure.GetBeams()) {
+        Require(AllFinite(beam.GetEndForces()), "a solved problem has finite end forces");
+    }
+    for (const JointDisplacement& d : JointDisplacements(structure)) {
+        Require(std::isfinite(d.x) && std::isfinite(d.y) && std::isfinite(d.rotation),
+                "a solved problem prints finite joint displacements");
+    }
+    const std::vector<SupportReaction> reactions = SupportReactions(structure);
+    const double residual = EquilibriumResidual(structure, reactions);
+    Require(!std::isnan(residual), "the equilibrium residual is a number");
+}
+
+// Both ways of sampling: the lists the desktop program keeps for its diagrams and dialog, and
+// trabex-solve's summary of them, station by station.
+void CheckSamples(CStructure& structure) {
+    const std::vector<CBeamSamples> summary = structure.SummariseSamples();
+    structure.SampleBendingMoments();
+    structure.SampleShearForces();
+    Require(ResultSummaryLines(structure) == ResultSummaryLines(structure, summary),
+            "both samplings print the same summary");
+    const std::vector<CBeam>& beams = structure.GetBeams();
+    Require(summary.size() == beams.size(), "every beam is summarised");
+    for (std::size_t i = 0; i < beams.size(); ++i) {
+        const CBeamSamples kept = CBeamSamples::Of(beams[i]);
+        Require(SameSeries(kept.Moments(), summary[i].Moments()) &&
+                    SameSeries(kept.Shears(), summary[i].Shears()),
+                "both samplings give the same extremes");
+        Require(SeriesFinite(summary[i].Moments()) && SeriesFinite(summary[i].Shears()),
+                "a solved problem prints finite moments and shears");
     }
 }
 
-void RunFirstStages(CTrabexDoc& doc) {
-    bool pending = true;
-    doc.m_structure.BuildJoints(pending);
-    doc.m_structure.AssignProperties();
-    doc.m_structure.ComputeElementStiffness();
+// What trabex-solve runs on a file whose loads are complete, and what it prints from.
+void AnalyseAsTheCommandLine(CTrabexDoc& doc, bool sample) {
+    OrderBeamEnds(doc);
+    CRecordingMessageSink messages;
+    const AnalysisOutcome outcome = SolveProblem(doc, messages);
+    if (outcome == AnalysisOutcome::Failed) {
+        Require(!messages.Messages().empty(), "a refused solution says why");
+        Require(!doc.m_bLoadsComplete, "a refused solution stops later analyses");
+    }
+    if (outcome != AnalysisOutcome::Solved) {
+        return;
+    }
+    CheckSolution(doc.m_structure);
+    if (sample) {
+        CheckSamples(doc.m_structure);
+    }
+}
+
+bool ToolsPutBack(const CRecordingDC& dc) {
+    return dc.State().pen == CPen{} && dc.State().brush == CBrush{} && dc.State().font == CFont{};
+}
+
+void Repaint(CView& view, CRecordingDC& dc) {
+    dc.Clear();
+    view.OnEraseBkgnd(dc);
+    view.OnDraw(dc);
+    Require(ToolsPutBack(dc), "a repaint puts back every pen, brush and font");
+}
+
+// The desktop program on an opened file: the definition view shows it, then "Solve Problem"
+// shows the solution view, whose every repaint analyses the problem again.
+void DrawAsTheProgram(CTrabexDoc& doc) {
+    CRecordingViewHost host;
+    CRecordingMessageSink messages;
+    CRecordingDC dc;
+    CTrabexView definition;
+    definition.Attach(&host, &doc, &messages);
+    Repaint(definition, dc);
+
+    // The definition view makes beams of a file that has clicked points but none yet, and
+    // those have not been through the loader's bounds.
+    const CStructure& structure = doc.m_structure;
+    if (structure.GetBeams().size() > kMaxAnalysedBeams) {
+        return;
+    }
+    CBendingMom solution;
+    solution.Attach(&host, &doc, &messages);
+    Repaint(solution, dc);
+    if (SamplingWork(structure) > kMaxSampledWork) {
+        return;
+    }
+    for (void (CBendingMom::*show)() :
+         {&CBendingMom::OnBmd, &CBendingMom::OnSfd, &CBendingMom::OnDisp}) {
+        (solution.*show)();
+        Repaint(solution, dc);
+    }
+}
+
+void CheckRefused(CTrabexDoc& doc, const std::vector<unsigned char>& before,
+                  const std::string& error) {
+    Require(error.rfind("Cannot open problem file \"fuzz\": ", 0) == 0,
+            "a refused file is named in its message");
+    Require(StoreProblemBytes(doc) == before, "a refused file leaves the open problem as it was");
+    Require(doc.m_bGeometryLocked && doc.m_structure.GetDofJoints().size() == 1,
+            "a refused file leaves the open problem's state as it was");
+}
+
+void CheckStoresAgain(CTrabexDoc& doc) {
+    Require(doc.m_structure.GetDofJoints().empty() && !doc.m_bGeometryLocked,
+            "an accepted file starts a fresh analysis");
+    const std::vector<unsigned char> stored = StoreProblemBytes(doc);
+    CTrabexDoc again;
+    std::string error;
+    Require(LoadProblemBytes(again, stored, "again", error), "an accepted file stores and loads");
+    Require(StoreProblemBytes(again) == stored, "an accepted file stores to the same bytes");
 }
 
 } // namespace
@@ -57,16 +227,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::string error;
     if (!LoadProblemBytes(doc, bytes, "fuzz", error)) {
-        Require(error.rfind("Cannot open problem file \"fuzz\": ", 0) == 0);
-        Require(StoreProblemBytes(doc) == before);
-        Require(doc.m_bGeometryLocked && doc.m_structure.GetDofJoints().size() == 1);
+        CheckRefused(doc, before, error);
         return 0;
     }
-    Require(doc.m_structure.GetDofJoints().empty() && !doc.m_bGeometryLocked);
-    const std::vector<unsigned char> stored = StoreProblemBytes(doc);
-    CTrabexDoc again;
-    Require(LoadProblemBytes(again, stored, "again", error));
-    Require(StoreProblemBytes(again) == stored);
-    RunFirstStages(doc);
+    CheckStoresAgain(doc);
+    if (doc.m_structure.GetBeams().size() > kMaxAnalysedBeams) {
+        return 0;
+    }
+    const bool sample = SamplingWork(doc.m_structure) <= kMaxSampledWork;
+    CTrabexDoc shown = doc;
+    AnalyseAsTheCommandLine(doc, sample);
+    DrawAsTheProgram(shown);
     return 0;
 }

@@ -1,0 +1,183 @@
+// Writes the hand-made seeds of the fuzz corpus into the folder given on the command line: small
+// problems that take the fuzzer straight to the corners of the analysis (pinned supports,
+// inclined beams with vertical loads, columns with member loads, mechanisms, loads off their
+// beams, values out of all proportion) and of the definition view (clicked points not yet
+// made into joints or beams). Each is written through the program's own problem-file writer.
+
+#include "document/FrameBuilder.h"
+#include "document/ProblemFile.h"
+#include "document/TrabexDoc.h"
+
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using B = CFrameBuilder;
+
+CFrameBuilder WithSection() {
+    CFrameBuilder frame;
+    frame.Group(1, 205, 64.6, 14140, 896, 0.275);
+    return frame;
+}
+
+// A 12 m by 5 m portal whose feet have the given conditions ("N" for no support).
+CFrameBuilder Portal(const std::string& left, const std::string& right) {
+    CFrameBuilder frame = WithSection();
+    frame.Beam({100, 420}, {100, 370}, left, "N");
+    const int beam = frame.Beam({100, 370}, {220, 370}, "N", "N");
+    frame.Beam({220, 370}, {220, 420}, "N", right);
+    frame.Load(beam, B::UniformLoad(10, 0, 12));
+    frame.JointLoad({100, 370}, 5, 0, 0);
+    return frame;
+}
+
+// An 8 m beam fixed at its left end and pinned at its right end, carrying the given load set.
+CFrameBuilder ProppedBeam(const CPureLoads& set) {
+    CFrameBuilder frame = WithSection();
+    frame.Load(frame.Beam({100, 300}, {180, 300}, "F", "P"), set);
+    return frame;
+}
+
+// An 8 m cantilever fixed at its left end, with a load on its free end: along it to the right
+// and downward.
+CFrameBuilder Cantilever(CFrameBuilder frame, double along, double down) {
+    frame.Beam({100, 300}, {180, 300}, "F", "N");
+    frame.JointLoad({180, 300}, along, down, 0);
+    return frame;
+}
+
+CPureLoads EveryLocalLoad() {
+    CPureLoads set = B::PointLoad(20, 3);
+    set.m_dUniformLoad = 5;
+    set.m_dUniformFrom = 1;
+    set.m_dUniformTo = 6.5;
+    return set;
+}
+
+CFrameBuilder ProppedWithJointLoads() {
+    CFrameBuilder frame = ProppedBeam(EveryLocalLoad());
+    frame.Load(0, B::PointLoad(-7.5, 8));
+    frame.JointLoad({180, 300}, 3, -4, 2.5);
+    return frame;
+}
+
+// A 6 m by 3 m rafter fixed at its foot and free at its top, with vertical loads of both kinds
+// and a load across it.
+CFrameBuilder InclinedCantilever() {
+    CFrameBuilder frame = WithSection();
+    CPureLoads set = B::GlobalUniformLoad(4, 0.5, 5);
+    set.m_dGlobalPointLoad = 12;
+    set.m_dGlobalPointPos = 6.2;
+    const int rafter = frame.Beam({100, 400}, {160, 370}, "F", "N");
+    frame.Load(rafter, set);
+    frame.Load(rafter, B::PointLoad(3, 2));
+    return frame;
+}
+
+// A 6 m column fixed at its foot and pinned at its top, with loads across it.
+CFrameBuilder LoadedColumn() {
+    CFrameBuilder frame = WithSection();
+    const int column = frame.Beam({100, 420}, {100, 360}, "F", "P");
+    frame.Load(column, B::UniformLoad(2, 0, 6));
+    frame.Load(column, B::PointLoad(10, 4));
+    return frame;
+}
+
+// A two-bay, two-storey frame with a pinned foot among fixed ones.
+CFrameBuilder MixedFeet() {
+    CFrameBuilder mixed = WithSection();
+    mixed.Beam({40, 420}, {40, 380}, "P", "N");
+    mixed.Beam({100, 420}, {100, 380}, "F", "N");
+    mixed.Beam({160, 420}, {160, 380}, "P", "N");
+    mixed.Load(mixed.Beam({40, 380}, {100, 380}, "N", "N"), B::UniformLoad(10, 0, 6));
+    mixed.Load(mixed.Beam({100, 380}, {160, 380}, "N", "N"), B::PointLoad(15, 2));
+    mixed.JointLoad({40, 380}, 5, 0, 0);
+    return mixed;
+}
+
+struct Seed {
+    const char* name;
+    std::function<void(CTrabexDoc&)> build;
+};
+
+void Build(CTrabexDoc& doc, const CFrameBuilder& frame) {
+    frame.BuildInto(doc);
+}
+
+// A fixed end that lies on no joint: the joint there is taken away.
+void FixedEndOffItsJoint(CTrabexDoc& doc) {
+    Build(doc, ProppedBeam(B::PointLoad(10, 4)));
+    std::vector<CJoint>& joints = doc.m_structure.GetJoints();
+    joints.erase(joints.begin());
+}
+
+// The clicked points of a portal and nothing else, as after the clicks and before "Joints
+// Complete": the definition view builds the joints.
+void PointsOnly(CTrabexDoc& doc) {
+    doc.m_structure.GetPoints() = {{100, 420}, {100, 370}, {100, 372}, {220, 368},
+                                   {220, 370}, {220, 420}};
+}
+
+// Points and verified joints without beams: the definition view makes the beams.
+void JointsVerifiedWithoutBeams(CTrabexDoc& doc) {
+    Build(doc, Portal("F", "F"));
+    doc.m_structure.GetBeams().clear();
+}
+
+const std::vector<Seed>& Seeds() {
+    static const std::vector<Seed> seeds{
+        {"seed-portal-on-one-pin", [](CTrabexDoc& d) { Build(d, Portal("P", "N")); }},
+        {"seed-free-portal", [](CTrabexDoc& d) { Build(d, Portal("N", "N")); }},
+        {"seed-portal-on-two-pins", [](CTrabexDoc& d) { Build(d, Portal("P", "P")); }},
+        {"seed-portal-pin-and-fixed", [](CTrabexDoc& d) { Build(d, Portal("P", "F")); }},
+        {"seed-propped-beam-with-joint-loads",
+         [](CTrabexDoc& d) { Build(d, ProppedWithJointLoads()); }},
+        {"seed-inclined-cantilever-vertical-loads",
+         [](CTrabexDoc& d) { Build(d, InclinedCantilever()); }},
+        {"seed-loaded-column", [](CTrabexDoc& d) { Build(d, LoadedColumn()); }},
+        {"seed-mixed-feet", [](CTrabexDoc& d) { Build(d, MixedFeet()); }},
+        {"seed-rigid-frame-2x2", [](CTrabexDoc& d) { Build(d, B::RigidFrame(2, 2)); }},
+        {"seed-point-load-off-its-beam",
+         [](CTrabexDoc& d) { Build(d, ProppedBeam(B::PointLoad(10, 9))); }},
+        {"seed-uniform-load-backwards",
+         [](CTrabexDoc& d) { Build(d, ProppedBeam(B::UniformLoad(10, 6, 2))); }},
+        {"seed-fixed-end-off-its-joint", FixedEndOffItsJoint},
+        {"seed-huge-joint-load",
+         [](CTrabexDoc& d) { Build(d, Cantilever(WithSection(), 0, 1e300)); }},
+        {"seed-tiny-area",
+         [](CTrabexDoc& d) {
+             CFrameBuilder frame;
+             frame.Group(1, 205, 1e-150, 14140);
+             Build(d, Cantilever(frame, 10, 5));
+         }},
+        {"seed-uniform-load-of-1e307",
+         [](CTrabexDoc& d) { Build(d, ProppedBeam(B::UniformLoad(1e307, 0, 8))); }},
+        {"seed-empty-but-complete", [](CTrabexDoc& d) { Build(d, CFrameBuilder{}); }},
+        {"seed-points-only", PointsOnly},
+        {"seed-joints-verified-without-beams", JointsVerifiedWithoutBeams},
+    };
+    return seeds;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "Usage: trabex-make-fuzz-seeds FOLDER\n";
+        return 2;
+    }
+    const std::string folder = argv[1];
+    for (const Seed& seed : Seeds()) {
+        CTrabexDoc doc;
+        seed.build(doc);
+        std::string error;
+        if (!SaveProblemFile(doc, folder + "/" + seed.name, error)) {
+            std::cerr << error << '\n';
+            return 1;
+        }
+    }
+    return 0;
+}
