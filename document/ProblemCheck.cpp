@@ -93,7 +93,8 @@ std::string CheckBeam(CBeam& beam, const Name& owner) {
     };
     for (const auto& [point, what] : points) {
         if (fault.empty()) {
-            fault = CheckPoint(point, [&] { return what + owner(); });
+            // Copied into the lambda: clang before 16 cannot capture a structured binding.
+            fault = CheckPoint(point, [&owner, prefix = what] { return prefix + owner(); });
         }
     }
     const std::vector<CPureLoads>& sets = beam.GetLoads();
