@@ -1,5 +1,5 @@
 # The commands a newcomer types. Each one first installs whatever the machine is missing.
-.PHONY: run test bench deps format check-format
+.PHONY: run test bench fuzz deps format check-format
 
 test: deps
 	cmake --preset debug
@@ -11,6 +11,12 @@ bench: deps
 	cmake --build --preset release --target trabex_bench
 	build/release/bench/trabex_bench --benchmark_min_time=0.2 \
 		--benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+# Fuzzes the problem-file loader and the analysis behind it for FUZZ_MINUTES minutes (clang,
+# libFuzzer, ASan + UBSan); fails on a crash, a timeout or a leak. See fuzz/README.md.
+FUZZ_MINUTES ?= 10
+fuzz: deps
+	fuzz/run-fuzz $(FUZZ_MINUTES)
 
 # Opens the optimised desktop program on the example portal frame, from the folder that holds
 # the program and its manual. Without a display it solves the example on the command line

@@ -107,6 +107,20 @@ void Build(CTrabexDoc& doc, const CFrameBuilder& frame) {
     frame.BuildInto(doc);
 }
 
+// A 1000 m beam, the longest a file may hold, with as many load sets as the fuzz target still
+// samples on it.
+void LongestBeamWithLoadSets(CTrabexDoc& doc) {
+    CFrameBuilder frame = WithSection();
+    const int beam = frame.Beam({0, 300}, {10000, 300}, "F", "P");
+    for (int i = 0; i < 19; ++i) {
+        CPureLoads set = B::UniformLoad(1, 25 * i, 500 + 25 * i);
+        set.m_dPointLoad = 10 + i;
+        set.m_dPointPos = 50 * i + 1;
+        frame.Load(beam, set);
+    }
+    Build(doc, frame);
+}
+
 // A fixed end that lies on no joint: the joint there is taken away.
 void FixedEndOffItsJoint(CTrabexDoc& doc) {
     Build(doc, ProppedBeam(B::PointLoad(10, 4)));
@@ -155,6 +169,7 @@ const std::vector<Seed>& Seeds() {
          }},
         {"seed-uniform-load-of-1e307",
          [](CTrabexDoc& d) { Build(d, ProppedBeam(B::UniformLoad(1e307, 0, 8))); }},
+        {"seed-longest-beam-with-load-sets", LongestBeamWithLoadSets},
         {"seed-empty-but-complete", [](CTrabexDoc& d) { Build(d, CFrameBuilder{}); }},
         {"seed-points-only", PointsOnly},
         {"seed-joints-verified-without-beams", JointsVerifiedWithoutBeams},

@@ -41,6 +41,10 @@ namespace {
 constexpr std::size_t kMaxAnalysedBeams = 200;
 constexpr double kMaxSampledWork = 2e6;
 
+// A file may hold beams up to 1000 m long; the definition view's merging and snapping of the
+// clicked points moves a beam's ends by a few pixels.
+constexpr double kLongestBeamMade = 1010;
+
 void Require(bool condition, const char* property) {
     if (!condition) {
         std::fputs("Property broken: ", stderr);
@@ -98,15 +102,6 @@ bool SameSeries(const CSampleSeries& a, const CSampleSeries& b) {
            Same(a.Greatest(), b.Greatest());
 }
 
-// A beam without stations has no extremes; everything printed of the others must be finite.
-bool SeriesFinite(const CSampleSeries& s) {
-    using P = CSampleSeries;
-    const bool extremes = std::isnan(s.Least()) && std::isnan(s.Greatest());
-    return std::isfinite(s.At(P::End1)) && std::isfinite(s.At(P::Midspan)) &&
-           std::isfinite(s.At(P::End2)) &&
-           (extremes || (std::isfinite(s.Least()) && std::isfinite(s.Greatest())));
-}
-
 void CheckSolution(const CStructure& structure) {
     Require(AllFinite(structure.GetDisplacements()), "a solved problem has finite displacements");
     for (const CBeam& beam : structure.GetBeams()) {
@@ -116,17 +111,18 @@ void CheckSolution(const CStructure& structure) {
         Require(std::isfinite(d.x) && std::isfinite(d.y) && std::isfinite(d.rotation),
                 "a solved problem prints finite joint displacements");
     }
-    const std::vector<SupportReaction> reactions = SupportReactions(structure);
-    const double residual = EquilibriumResidual(structure, reactions);
-    Require(!std::isnan(residual), "the equilibrium residual is a number");
 }
 
-// Both ways of sampling: the lists the desktop program keeps for its diagrams and dialog, and
-// trabex-solve's summary of them, station by station.
-void CheckSamples(CStructure& structure) {
+// Both ways of sampling, the lists the desktop program keeps for its diagrams and dialog and
+// trabex-solve's summary of them station by station, print the same and refuse alike. True
+// when the samples are finite, that is when trabex-solve prints them.
+bool CheckSamples(CStructure& structure) {
     const std::vector<CBeamSamples> summary = structure.SummariseSamples();
-    structure.SampleBendingMoments();
-    structure.SampleShearForces();
+    const bool moments = structure.SampleBendingMoments();
+    const bool shears = structure.SampleShearForces();
+    const bool printed = std::all_of(summary.begin(), summary.end(),
+                                     [](const CBeamSamples& beam) { return beam.IsFinite(); });
+    Require(printed == (moments && shears), "both samplings refuse alike");
     Require(ResultSummaryLines(structure) == ResultSummaryLines(structure, summary),
             "both samplings print the same summary");
     const std::vector<CBeam>& beams = structure.GetBeams();
@@ -136,9 +132,19 @@ void CheckSamples(CStructure& structure) {
         Require(SameSeries(kept.Moments(), summary[i].Moments()) &&
                     SameSeries(kept.Shears(), summary[i].Shears()),
                 "both samplings give the same extremes");
-        Require(SeriesFinite(summary[i].Moments()) && SeriesFinite(summary[i].Shears()),
-                "a solved problem prints finite moments and shears");
     }
+    return printed;
+}
+
+// What --json prints besides the samples.
+void CheckReactions(const CStructure& structure) {
+    const std::vector<SupportReaction> reactions = SupportReactions(structure);
+    for (const SupportReaction& r : reactions) {
+        Require(std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.moment),
+                "a solved problem has finite reactions");
+    }
+    Require(!std::isnan(EquilibriumResidual(structure, reactions)),
+            "a solved problem has an equilibrium residual");
 }
 
 // What trabex-solve runs on a file whose loads are complete, and what it prints from.
@@ -154,8 +160,8 @@ void AnalyseAsTheCommandLine(CTrabexDoc& doc, bool sample) {
         return;
     }
     CheckSolution(doc.m_structure);
-    if (sample) {
-        CheckSamples(doc.m_structure);
+    if (sample && CheckSamples(doc.m_structure)) {
+        CheckReactions(doc.m_structure);
     }
 }
 
@@ -170,6 +176,22 @@ void Repaint(CView& view, CRecordingDC& dc) {
     Require(ToolsPutBack(dc), "a repaint puts back every pen, brush and font");
 }
 
+// The solution view is made once and kept, so a problem opened later is first shown with the
+// diagram chosen for an earlier one. The file's flags of the diagrams viewed stand for that
+// choice here, which lets the fuzzer try both.
+void ChooseDiagramOfAnEarlierProblem(CBendingMom& view, const CTrabexDoc& doc) {
+    view.m_bShowBMD = doc.m_bBMDShown;
+    view.m_bShowSFD = !doc.m_bBMDShown && doc.m_bSFDShown;
+}
+
+double LongestBeam(const CStructure& structure) {
+    double longest = 0;
+    for (const CBeam& beam : structure.GetBeams()) {
+        longest = std::max(longest, beam.GetLength());
+    }
+    return longest;
+}
+
 // The desktop program on an opened file: the definition view shows it, then "Solve Problem"
 // shows the solution view, whose every repaint analyses the problem again.
 void DrawAsTheProgram(CTrabexDoc& doc) {
@@ -180,16 +202,23 @@ void DrawAsTheProgram(CTrabexDoc& doc) {
     definition.Attach(&host, &doc, &messages);
     Repaint(definition, dc);
 
-    // The definition view makes beams of a file that has clicked points but none yet, and
-    // those have not been through the loader's bounds.
+    // The definition view makes the beams of a problem that has clicked points but none yet;
+    // their ends may move by the view's merging and snapping of points, but they must not make
+    // a beam that a file may not hold.
     const CStructure& structure = doc.m_structure;
+    Require(LongestBeam(structure) <= kLongestBeamMade,
+            "the definition view makes no beam longer than a file may hold");
     if (structure.GetBeams().size() > kMaxAnalysedBeams) {
         return;
     }
+    const bool sample = SamplingWork(structure) <= kMaxSampledWork;
     CBendingMom solution;
     solution.Attach(&host, &doc, &messages);
+    if (sample) {
+        ChooseDiagramOfAnEarlierProblem(solution, doc);
+    }
     Repaint(solution, dc);
-    if (SamplingWork(structure) > kMaxSampledWork) {
+    if (!sample) {
         return;
     }
     for (void (CBendingMom::*show)() :
