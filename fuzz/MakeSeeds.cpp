@@ -131,8 +131,8 @@ void FixedEndOffItsJoint(CTrabexDoc& doc) {
 // The clicked points of a portal and nothing else, as after the clicks and before "Joints
 // Complete": the definition view builds the joints.
 void PointsOnly(CTrabexDoc& doc) {
-    doc.m_structure.GetPoints() = {{100, 420}, {100, 370}, {100, 372}, {220, 368},
-                                   {220, 370}, {220, 420}};
+    doc.m_structure.GetPoints() = {{100, 420}, {100, 370}, {100, 372},
+                                   {220, 368}, {220, 370}, {220, 420}};
 }
 
 // Points and verified joints without beams: the definition view makes the beams.
