@@ -13,10 +13,11 @@ bench: deps
 		--benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 # Fuzzes the problem-file loader and the analysis behind it for FUZZ_MINUTES minutes (clang,
-# libFuzzer, ASan + UBSan); fails on a crash, a timeout or a leak. See fuzz/README.md.
+# libFuzzer, ASan + UBSan); fails on a crash, a timeout or a leak. FUZZ_KEEP_GOING=1 fuzzes on
+# past each finding and lists them all at the end. See fuzz/README.md.
 FUZZ_MINUTES ?= 10
 fuzz: deps
-	fuzz/run-fuzz $(FUZZ_MINUTES)
+	fuzz/run-fuzz $(FUZZ_MINUTES) $(if $(FUZZ_KEEP_GOING),--keep-going)
 
 # Opens the optimised desktop program on the example portal frame, from the folder that holds
 # the program and its manual. Without a display it solves the example on the command line
