@@ -7,7 +7,8 @@
 //    solution only when every number of it is finite, and its printed samples must be the ones
 //    the desktop program's kept lists give;
 //  - the desktop program's road (the definition view, then the solution view with each
-//    diagram) must draw the problem and put back every pen, brush and font it selects.
+//    diagram) must draw the problem and put back every pen, brush and font it selects, and the
+//    beams the definition view makes must keep to the bounds of the beams a file holds.
 // `make fuzz` builds and runs it; fuzz/README.md tells more.
 
 #include "analysis/Reactions.h"
@@ -34,10 +35,10 @@
 namespace {
 
 // Every accepted file is answered within seconds by the programs; the fuzzer wants each run in
-// milliseconds, and its sanitizers make the arithmetic many times slower. Above these bounds a
-// problem is still loaded, stored and solved, but it is not analysed (beams) or not sampled and
-// drawn with its diagrams (load evaluations, load sets x 0.01 m stations, as the loader counts
-// them).
+// milliseconds, and its sanitizers make the arithmetic many times slower. A problem of more
+// beams is loaded and stored but neither analysed nor drawn; one whose sampling takes more
+// load evaluations (load sets x 0.01 m stations, as the loader counts them) is solved and drawn
+// without its samples and diagrams.
 constexpr std::size_t kMaxAnalysedBeams = 200;
 constexpr double kMaxSampledWork = 2e6;
 
