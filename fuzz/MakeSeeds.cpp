@@ -167,6 +167,8 @@ const std::vector<Seed>& Seeds() {
              frame.Group(1, 205, 1e-150, 14140);
              Build(d, Cantilever(frame, 10, 5));
          }},
+        {"seed-point-load-of-1e308",
+         [](CTrabexDoc& d) { Build(d, ProppedBeam(B::PointLoad(1e308, 4))); }},
         {"seed-uniform-load-of-1e307",
          [](CTrabexDoc& d) { Build(d, ProppedBeam(B::UniformLoad(1e307, 0, 8))); }},
         {"seed-longest-beam-with-load-sets", LongestBeamWithLoadSets},
