@@ -183,17 +183,23 @@ void CStructure::Solve(bool& loadsComplete, CMessageSink& messages) {
         loadsComplete = false;
         return;
     }
+    // A load vector that overflowed would reach the factorisation as not-a-number pivots and be
+    // told as a mechanism; it is a load out of proportion.
+    bool loadsFinite = false;
     try {
         BuildJointLoads();
         BuildLoadVector();
-        SolveDisplacements();
-        ComputeEndForces();
+        loadsFinite = AllFinite(m_matLoads);
+        if (loadsFinite) {
+            SolveDisplacements();
+            ComputeEndForces();
+        }
     } catch (const std::exception& e) {
         messages.Show(std::string(e.what()) + kSingular);
         loadsComplete = false;
         return;
     }
-    if (!ResultsAreFinite()) {
+    if (!loadsFinite || !ResultsAreFinite()) {
         messages.Show(kResultsNotFinite);
         loadsComplete = false;
     }

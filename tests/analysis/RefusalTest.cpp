@@ -144,6 +144,13 @@ std::vector<RefusalCase> RefusalCases() {
         f.JointLoad({150, 300}, 0, 1e308, 0);
         cases.push_back({"end forces too large", f, kResultsNotFinite});
     }
+    {
+        // The fixed-end forces of 1e308 kN at midspan overflow before anything is solved.
+        CFrameBuilder f = Section();
+        f.Load(f.Beam({100, 300}, {180, 300}, "F", "N"), B::PointLoad(1e308, 4));
+        f.Beam({180, 300}, {220, 300}, "N", "F");
+        cases.push_back({"load vector too large", f, kResultsNotFinite});
+    }
     return cases;
 }
 
