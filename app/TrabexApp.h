@@ -57,7 +57,6 @@ private:
     void OpenRecentFile(std::size_t nIndex);
 
     CFrameHost& m_host;
-    CMessageSink& m_messages;
     CTrabexDoc m_doc;
     CRecentFileList m_recent;
     CDocument m_document;

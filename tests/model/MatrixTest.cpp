@@ -158,7 +158,8 @@ TEST(MatrixSharing, AssignmentSharesAndReleases) {
     b = a;
     EXPECT_EQ(a.RefCount(), 2);
     EXPECT_EQ(c.RefCount(), 1);
-    b = b;
+    const matrix& self = b; // named apart, so that the compiler sees no mistake in the test
+    b = self;
     EXPECT_EQ(Values(b), (Rows{{1}}));
     EXPECT_EQ(a.RefCount(), 2);
 }
@@ -242,7 +243,8 @@ TEST(MatrixArithmetic, OperandMayBeTheMatrixItself) {
     a += shared;
     EXPECT_EQ(Values(a), (Rows{{28, 40}, {60, 88}}));
     EXPECT_EQ(Values(shared), (Rows{{14, 20}, {30, 44}}));
-    a -= a;
+    const matrix& self = a;
+    a -= self;
     EXPECT_EQ(Values(a), (Rows{{0, 0}, {0, 0}}));
 }
 
