@@ -41,7 +41,8 @@ public:
     void ShowStructure(CDC& dc);
     void MergeClickedPoints();
     void SnapPointsToJoints();
-    void CreateBeams();
+    // False, with the user told why, when the points make beams no problem may hold.
+    bool CreateBeams();
 
     // The picture.
     void DrawBackground(CDC& dc);

@@ -3,12 +3,15 @@
 #include "PointMerge.h"
 #include "TrabexView.h"
 
+#include "analysis/SamplingLimits.h"
 #include "document/TrabexDoc.h"
 #include "platform/DC.h"
+#include "platform/Format.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -19,6 +22,18 @@ bool WithinSnap(CPoint a, CPoint b) {
     const std::int64_t dx = std::int64_t{a.x} - b.x;
     const std::int64_t dy = std::int64_t{a.y} - b.y;
     return dx <= kSnap && -dx <= kSnap && dy <= kSnap && -dy <= kSnap;
+}
+
+// Why beams made from clicked points could not be kept, as the end of a sentence.
+std::string FindBeamsFault(const std::vector<CBeam>& beams) {
+    for (const CBeam& beam : beams) {
+        if (!LengthWithinLimit(beam.GetLength())) {
+            return "beam " + std::to_string(beam.GetBeam()) + " would be " +
+                   FormatNumber(beam.GetLength()) +
+                   " m long, and a beam may be at most 1000 m long.";
+        }
+    }
+    return FindSamplingFault(beams);
 }
 
 } // namespace
@@ -70,7 +85,12 @@ void CTrabexView::ShowStructure(CDC& dc) {
     }
     if (structure.GetBeams().empty()) {
         SnapPointsToJoints();
-        CreateBeams();
+        if (!CreateBeams()) {
+            // Back to the joints, so that the next repaint does not tell it again.
+            doc.m_bJointsVerified = false;
+            DrawJointMarks(dc);
+            return;
+        }
     }
     DrawBeamsFromPoints(dc);
     dc.SetBkMode(TRANSPARENT);
@@ -101,10 +121,12 @@ void CTrabexView::SnapPointsToJoints() {
     }
 }
 
-// Beam k + 1 runs from point 2k to point 2k + 1.
-void CTrabexView::CreateBeams() {
+// Beam k + 1 runs from point 2k to point 2k + 1. Points read from a file may lie far apart:
+// no beam is made unless every one is as short as a problem file may hold, and all of them can
+// be sampled, so that what is made can be solved, stored and opened again.
+bool CTrabexView::CreateBeams() {
     if (!m_bCreateBeams) {
-        return;
+        return true;
     }
     CStructure& structure = GetDocument()->m_structure;
     const std::vector<CPoint>& points = structure.GetPoints();
@@ -114,4 +136,11 @@ void CTrabexView::CreateBeams() {
         CBeam& beam = beams.emplace_back(static_cast<int>(k / 2 + 1), points[k], points[k + 1]);
         beam.ComputeLength();
     }
+    const std::string fault = FindBeamsFault(beams);
+    if (fault.empty()) {
+        return true;
+    }
+    beams.clear();
+    ShowMessage(("These points cannot make a frame: " + fault).c_str());
+    return false;
 }

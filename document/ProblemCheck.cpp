@@ -1,28 +1,19 @@
 #include "ProblemCheck.h"
 
 #include "TrabexDoc.h"
+#include "analysis/SamplingLimits.h"
+#include "platform/Format.h"
 
-#include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
 constexpr int kMaxCoordinate = 1000000; // pixels, either sign
-constexpr double kMaxLength = 1000.0;   // metres
-// Every repaint samples each load set of a beam at every 0.01 m station; these bounds keep the
-// work of any problem the loader takes to a few seconds at most.
-constexpr double kMaxSamplingWork = 3e8; // load sets x stations, over all beams
-
-std::string Shortest(double value) {
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
-}
 
 // The name of what is being checked ("beam 3", "load set 2 of beam 3"), made only when a
 // fault has to be told: a large problem is checked without building a text per record.
@@ -80,9 +71,8 @@ std::string CheckBeam(CBeam& beam, const Name& owner) {
                                       {"vertical projection", beam.GetDy()}};
     std::string fault = CheckFinite(projections, owner);
     const double length = beam.GetLength();
-    // Written so that a NaN fails too.
-    if (fault.empty() && !(length >= 0.0 && length <= kMaxLength)) {
-        fault = owner() + " has a length of " + Shortest(length) +
+    if (fault.empty() && !LengthWithinLimit(length)) {
+        fault = owner() + " has a length of " + FormatShortest(length) +
                 " m; lengths must lie between 0 and 1000 m.";
     }
     const std::pair<CPoint, const char*> points[] = {
@@ -137,33 +127,13 @@ std::string CheckList(std::vector<Record>& list, const char* kind, Check check) 
     return {};
 }
 
-// The work of sampling every load set at every station of its beam.
-std::string CheckSamplingWork(const std::vector<CBeam>& beams) {
-    double work = 0;
-    double metres = 0;
-    std::size_t sets = 0;
-    for (const CBeam& beam : beams) {
-        const double stations = 100 * beam.GetLength() + 2;
-        work += stations * static_cast<double>(std::max<std::size_t>(1, beam.GetLoads().size()));
-        metres += beam.GetLength();
-        sets += beam.GetLoads().size();
-    }
-    if (work <= kMaxSamplingWork) {
-        return {};
-    }
-    return "its beams carry too many load sets for their length: " + std::to_string(sets) +
-           " load sets on " + Shortest(std::round(metres)) +
-           " m of beams, which would take every repaint about " + Shortest(std::round(work)) +
-           " load evaluations, more than the 300 million a problem may take.";
-}
-
 } // namespace
 
 std::string FindProblemFault(CTrabexDoc& doc) {
     CStructure& structure = doc.m_structure;
     std::string fault = CheckList(structure.GetBeams(), "beam ", CheckBeam);
     if (fault.empty()) {
-        fault = CheckSamplingWork(structure.GetBeams());
+        fault = FindSamplingFault(structure.GetBeams());
     }
     if (fault.empty()) {
         fault = CheckList(structure.GetJoints(), "joint ", CheckJoint);

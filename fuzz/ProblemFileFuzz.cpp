@@ -8,11 +8,12 @@
 //    the desktop program's kept lists give;
 //  - the desktop program's road (the definition view, then the solution view with each
 //    diagram) must draw the problem and put back every pen, brush and font it selects, and the
-//    beams the definition view makes must keep to the bounds of the beams a file holds.
+//    beams the definition view makes must be ones a file may hold.
 // `make fuzz` builds and runs it; fuzz/README.md tells more.
 
 #include "analysis/Reactions.h"
 #include "analysis/ResultSummary.h"
+#include "analysis/SamplingLimits.h"
 #include "definition/TrabexView.h"
 #include "document/AnalyseProblem.h"
 #include "document/DrawingOrder.h"
@@ -42,10 +43,6 @@ namespace {
 constexpr std::size_t kMaxAnalysedBeams = 200;
 constexpr double kMaxSampledWork = 2e6;
 
-// A file may hold beams up to 1000 m long; the definition view's merging and snapping of the
-// clicked points moves a beam's ends by a few pixels.
-constexpr double kLongestBeamMade = 1010;
-
 void Require(bool condition, const char* property) {
     if (!condition) {
         std::fputs("Property broken: ", stderr);
@@ -69,15 +66,6 @@ CTrabexDoc MakeOpenProblem() {
     doc.m_ptOrigin = {40, 420};
     doc.SetGeometryLock("set");
     return doc;
-}
-
-double SamplingWork(const CStructure& structure) {
-    double work = 0;
-    for (const CBeam& beam : structure.GetBeams()) {
-        const double sets = static_cast<double>(std::max<std::size_t>(1, beam.GetLoads().size()));
-        work += (100 * beam.GetLength() + 2) * sets;
-    }
-    return work;
 }
 
 bool AllFinite(const math::matrix& m) {
@@ -185,14 +173,6 @@ void ChooseDiagramOfAnEarlierProblem(CBendingMom& view, const CTrabexDoc& doc) {
     view.m_bShowSFD = !doc.m_bBMDShown && doc.m_bSFDShown;
 }
 
-double LongestBeam(const CStructure& structure) {
-    double longest = 0;
-    for (const CBeam& beam : structure.GetBeams()) {
-        longest = std::max(longest, beam.GetLength());
-    }
-    return longest;
-}
-
 // The desktop program on an opened file: the definition view shows it, then "Solve Problem"
 // shows the solution view, whose every repaint analyses the problem again.
 void DrawAsTheProgram(CTrabexDoc& doc) {
@@ -204,15 +184,16 @@ void DrawAsTheProgram(CTrabexDoc& doc) {
     Repaint(definition, dc);
 
     // The definition view makes the beams of a problem that has clicked points but none yet;
-    // their ends may move by the view's merging and snapping of points, but they must not make
-    // a beam that a file may not hold.
+    // what it makes must be a problem that a file may hold.
     const CStructure& structure = doc.m_structure;
-    Require(LongestBeam(structure) <= kLongestBeamMade,
-            "the definition view makes no beam longer than a file may hold");
+    CTrabexDoc stored;
+    std::string error;
+    Require(LoadProblemBytes(stored, StoreProblemBytes(doc), "made", error),
+            "the definition view makes only beams that a file may hold");
     if (structure.GetBeams().size() > kMaxAnalysedBeams) {
         return;
     }
-    const bool sample = SamplingWork(structure) <= kMaxSampledWork;
+    const bool sample = SamplingWork(structure.GetBeams()) <= kMaxSampledWork;
     CBendingMom solution;
     solution.Attach(&host, &doc, &messages);
     if (sample) {
@@ -264,7 +245,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (doc.m_structure.GetBeams().size() > kMaxAnalysedBeams) {
         return 0;
     }
-    const bool sample = SamplingWork(doc.m_structure) <= kMaxSampledWork;
+    const bool sample = SamplingWork(doc.m_structure.GetBeams()) <= kMaxSampledWork;
     CTrabexDoc shown = doc;
     AnalyseAsTheCommandLine(doc, sample);
     DrawAsTheProgram(shown);

@@ -77,6 +77,15 @@ std::string FormatInteger(long long value) {
     return std::string(buffer.data(), end);
 }
 
+std::string FormatShortest(double value) {
+    std::array<char, 32> buffer{};
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    if (ec != std::errc()) {
+        return {};
+    }
+    return std::string(buffer.data(), end);
+}
+
 std::optional<double> ParseNumber(std::string_view text) {
     const std::string_view number = WithoutPlus(Trimmed(text));
     if (number.empty()) {

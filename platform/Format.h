@@ -17,6 +17,8 @@ void AppendFixed(std::string& text, double value, int decimals);
 // significant digits comes back exactly as it was typed, never cut to six digits.
 std::string FormatNumber(double value);
 std::string FormatInteger(long long value);
+// The shortest text that reads back as the same double ("0.5", "1e+300", "nan").
+std::string FormatShortest(double value);
 
 // A field's text as a number: blanks around it are allowed, a sign in front, nothing after it.
 // Text that is no finite number (empty, "abc", "1e999", "nan") gives nothing.

@@ -262,7 +262,7 @@ TEST(ProblemFile, LimitsThemselvesAreAccepted) {
 
 // A user adds one load set per confirmed loads dialog: a thousand on one beam is the most a
 // file may hold, and the loads of all beams together must be sampled in seconds.
-TEST(ProblemFile, LoadSetsAreBoundedPerBeamAndInAll) {
+TEST(ProblemFile, LoadSetsAndBeamLengthsAreBoundedPerBeamAndInAll) {
     const auto withSets = [](std::size_t beams, std::size_t sets, double length) {
         CTrabexDoc doc = fixtures::MakeOneBeamProblem();
         std::vector<CBeam>& list = doc.m_structure.GetBeams();
@@ -286,6 +286,12 @@ TEST(ProblemFile, LoadSetsAreBoundedPerBeamAndInAll) {
                      "repaint about 400008000 load evaluations, more than the 300 million a "
                      "problem may take.");
     EXPECT_EQ(doc.m_structure.GetBeams().size(), 2u);
+    // Beams without loads are sampled too, and their lists are kept: 300 km of beams in all.
+    EXPECT_TRUE(LoadProblemBytes(doc, withSets(299, 0, 1000), "longest", error)) << error;
+    EXPECT_FALSE(LoadProblemBytes(doc, withSets(301, 0, 1000), "longer", error));
+    EXPECT_EQ(error, "Cannot open problem file \"longer\": its beams measure 301000 m in all, "
+                     "more than the 300 km of beams a problem may hold.");
+    EXPECT_EQ(doc.m_structure.GetBeams().size(), 299u);
 }
 
 } // namespace

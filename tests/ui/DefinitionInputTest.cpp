@@ -215,6 +215,46 @@ TEST(DefinitionStructurePass, RunsOnEveryRepaint) {
     EXPECT_TRUE(loaded.doc.m_bGeometryLocked);
 }
 
+// Points read from a file may lie anywhere a file allows. Beams are made only when they make a
+// problem that a file may hold again; otherwise the user is told once and the joints wait to
+// be verified again.
+TEST(DefinitionStructurePass, MakesNoBeamsAFileCouldNotHold) {
+    struct Case {
+        const char* name;
+        std::vector<CPoint> points;
+        const char* message; // empty when the beams are made
+    };
+    std::vector<CPoint> farApart;
+    for (int k = 0; k < 301; ++k) {
+        farApart.insert(farApart.end(), {{0, 100 * k}, {10000, 100 * k}});
+    }
+    const std::vector<CPoint> longest(farApart.begin(), farApart.begin() + 2);
+    const Case cases[] = {
+        {"one beam of 1000 m", longest, ""},
+        {"one beam of 1000.1 m",
+         {{0, 0}, {10001, 0}},
+         "These points cannot make a frame: beam 1 would be 1000.1 m long, and a beam may be at "
+         "most 1000 m long."},
+        {"301 beams of 1000 m", farApart,
+         "These points cannot make a frame: its beams measure 301000 m in all, more than the "
+         "300 km of beams a problem may hold."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DefinitionFixture f;
+        f.doc.m_structure.GetPoints() = c.points;
+        f.doc.m_bJointsPending = true;
+        f.VerifyAndRepaint();
+        f.Repaint();
+        const bool made = std::string(c.message).empty();
+        EXPECT_EQ(f.doc.m_structure.GetBeams().size(), made ? c.points.size() / 2 : 0u);
+        EXPECT_EQ(f.doc.m_bJointsVerified, made);
+        EXPECT_EQ(f.doc.m_bGeometryLocked, made);
+        EXPECT_EQ(f.messages.Messages(),
+                  made ? std::vector<std::string>{} : std::vector<std::string>{c.message});
+    }
+}
+
 } // namespace
 
 namespace {
