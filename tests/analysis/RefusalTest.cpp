@@ -77,7 +77,7 @@ std::vector<RefusalCase> RefusalCases() {
                                       "joint 3: they can turn about it."});
     }
     {
-        // Twelve joints in a row without support: the list names the first eight.
+        // Twelve joints in a row without support: the list names the first nine.
         CFrameBuilder f = Section();
         for (int i = 0; i < 11; ++i) {
             f.Beam({100 + 20 * i, 300}, {120 + 20 * i, 300}, "N", "N");
