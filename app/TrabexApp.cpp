@@ -6,8 +6,7 @@
 
 CTrabexApp::CTrabexApp(CFrameHost& host, CMessageSink& messages,
                        const std::vector<std::string>& recentFiles)
-    : m_host(host), m_document(m_doc, messages, host, m_recent),
-      m_frame(m_doc, messages, host) {
+    : m_host(host), m_document(m_doc, messages, host, m_recent), m_frame(m_doc, messages, host) {
     m_recent.Assign(recentFiles);
     m_frame.CreateFirstView();
     m_document.OnNewDocument();
