@@ -61,17 +61,6 @@ bool HasPinnedEnd(const std::vector<CBeam>& beams) {
     });
 }
 
-bool AllFinite(const math::matrix& m) {
-    for (unsigned i = 0; i < m.Rows(); ++i) {
-        for (unsigned j = 0; j < m.Cols(); ++j) {
-            if (!std::isfinite(m(i, j))) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 void CStructure::BuildJointLoads() {
@@ -189,7 +178,7 @@ void CStructure::Solve(bool& loadsComplete, CMessageSink& messages) {
     try {
         BuildJointLoads();
         BuildLoadVector();
-        loadsFinite = AllFinite(m_matLoads);
+        loadsFinite = math::AllFinite(m_matLoads);
         if (loadsFinite) {
             SolveDisplacements();
             ComputeEndForces();
@@ -206,9 +195,9 @@ void CStructure::Solve(bool& loadsComplete, CMessageSink& messages) {
 }
 
 bool CStructure::ResultsAreFinite() const {
-    if (!AllFinite(m_matDisplacements)) {
+    if (!math::AllFinite(m_matDisplacements)) {
         return false;
     }
     return std::all_of(m_vecBeams.begin(), m_vecBeams.end(),
-                       [](const CBeam& beam) { return AllFinite(beam.GetEndForces()); });
+                       [](const CBeam& beam) { return math::AllFinite(beam.GetEndForces()); });
 }

@@ -1,7 +1,8 @@
 #include "document/AnalyseProblem.h"
-#include "document/FrameBuilder.h"
 #include "document/TrabexDoc.h"
 #include "platform/MessageSink.h"
+
+#include "GeneratedFrames.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,8 +15,7 @@ namespace {
 // as the view keeps it.
 void AnalysisRepaint(benchmark::State& state) {
     CTrabexDoc doc;
-    CFrameBuilder::RigidFrame(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)))
-        .BuildInto(doc);
+    GeneratedFrame(state).BuildInto(doc);
     CRecordingMessageSink messages;
     CStructure& structure = doc.m_structure;
     // The first repaint makes the numbering, the ordering and the sample lists; the others
@@ -35,8 +35,7 @@ void AnalysisRepaint(benchmark::State& state) {
 // The first repaint after a problem is loaded: numbering, ordering and every sample list are
 // made from nothing, as trabex-solve does once.
 void AnalysisFirstRepaint(benchmark::State& state) {
-    const CFrameBuilder frame = CFrameBuilder::RigidFrame(static_cast<int>(state.range(0)),
-                                                          static_cast<int>(state.range(1)));
+    const CFrameBuilder frame = GeneratedFrame(state);
     CRecordingMessageSink messages;
     for (auto _ : state) {
         state.PauseTiming();
@@ -54,18 +53,8 @@ void AnalysisFirstRepaint(benchmark::State& state) {
     }
 }
 
-BENCHMARK(AnalysisFirstRepaint)
-    ->Args({10, 10})
-    ->Args({50, 20})
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(AnalysisFirstRepaint)->Apply(OnRepaintFrames);
 
-BENCHMARK(AnalysisRepaint)
-    ->Args({10, 10})
-    ->Args({50, 20})
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(AnalysisRepaint)->Apply(OnRepaintFrames);
 
 } // namespace

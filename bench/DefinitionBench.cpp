@@ -1,9 +1,10 @@
 #include "definition/TrabexView.h"
-#include "document/FrameBuilder.h"
 #include "document/TrabexDoc.h"
 #include "platform/MessageSink.h"
 #include "platform/RecordingDC.h"
 #include "platform/RecordingViewHost.h"
+
+#include "GeneratedFrames.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,8 +16,7 @@ namespace {
 // symbols, onto a context that keeps every operation, in a 1000 x 700 window.
 void DefinitionRepaint(benchmark::State& state) {
     CTrabexDoc doc;
-    CFrameBuilder::RigidFrame(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)))
-        .BuildInto(doc);
+    GeneratedFrame(state).BuildInto(doc);
     CRecordingViewHost host(CRect{0, 0, 1000, 700});
     CRecordingMessageSink messages;
     CTrabexView view;
@@ -36,12 +36,6 @@ void DefinitionRepaint(benchmark::State& state) {
     state.counters["operations"] = static_cast<double>(dc.Ops().size());
 }
 
-BENCHMARK(DefinitionRepaint)
-    ->ArgNames({"storeys", "bays"})
-    ->Args({10, 10})
-    ->Args({50, 20})
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(DefinitionRepaint)->Apply(OnRepaintFrames);
 
 } // namespace

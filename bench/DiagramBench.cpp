@@ -1,8 +1,9 @@
 #include "document/AnalyseProblem.h"
-#include "document/FrameBuilder.h"
 #include "document/TrabexDoc.h"
 #include "platform/MessageSink.h"
 #include "platform/RecordingDC.h"
+
+#include "GeneratedFrames.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,8 +16,7 @@ enum Diagram { Moments, Shears, Sway };
 // keeps every vertex, as the screen's would draw them.
 void DiagramRepaint(benchmark::State& state) {
     CTrabexDoc doc;
-    CFrameBuilder::RigidFrame(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)))
-        .BuildInto(doc);
+    GeneratedFrame(state).BuildInto(doc);
     CRecordingMessageSink messages;
     CStructure& structure = doc.m_structure;
     if (SolveProblem(doc, messages) != AnalysisOutcome::Solved) {

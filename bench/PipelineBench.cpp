@@ -1,10 +1,11 @@
 #include "analysis/ResultSummary.h"
 #include "document/AnalyseProblem.h"
 #include "document/DrawingOrder.h"
-#include "document/FrameBuilder.h"
 #include "document/ProblemFile.h"
 #include "document/TrabexDoc.h"
 #include "platform/MessageSink.h"
+
+#include "GeneratedFrames.h"
 
 #include <benchmark/benchmark.h>
 
@@ -62,8 +63,7 @@ const char* StageName(AnalysisStage stage) {
 // from its bytes to the lines of the printed summary, stage by stage.
 void SolvePipeline(benchmark::State& state) {
     CTrabexDoc built;
-    CFrameBuilder::RigidFrame(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)))
-        .BuildInto(built);
+    GeneratedFrame(state).BuildInto(built);
     const std::vector<unsigned char> bytes = StoreProblemBytes(built);
     CRecordingMessageSink messages;
     CStageTimes times;

@@ -1,9 +1,10 @@
-#include "document/FrameBuilder.h"
 #include "document/TrabexDoc.h"
 #include "platform/MessageSink.h"
 #include "platform/RecordingDC.h"
 #include "platform/RecordingViewHost.h"
 #include "results/BendingMom.h"
+
+#include "GeneratedFrames.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,8 +17,7 @@ namespace {
 // the timing; AnalysisFirstRepaint measures that one.
 void SolutionViewRepaint(benchmark::State& state) {
     CTrabexDoc doc;
-    CFrameBuilder::RigidFrame(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)))
-        .BuildInto(doc);
+    GeneratedFrame(state).BuildInto(doc);
     CRecordingViewHost host(CRect{0, 0, 1000, 700});
     CRecordingMessageSink messages;
     CBendingMom view;
@@ -40,12 +40,6 @@ void SolutionViewRepaint(benchmark::State& state) {
     state.counters["members"] = static_cast<double>(doc.m_structure.GetBeams().size());
 }
 
-BENCHMARK(SolutionViewRepaint)
-    ->ArgNames({"storeys", "bays"})
-    ->Args({10, 10})
-    ->Args({50, 20})
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(SolutionViewRepaint)->Apply(OnRepaintFrames);
 
 } // namespace

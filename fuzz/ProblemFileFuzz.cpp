@@ -68,17 +68,6 @@ CTrabexDoc MakeOpenProblem() {
     return doc;
 }
 
-bool AllFinite(const math::matrix& m) {
-    for (unsigned i = 0; i < m.Rows(); ++i) {
-        for (unsigned j = 0; j < m.Cols(); ++j) {
-            if (!std::isfinite(m(i, j))) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
 // Printed the same: equal, or both not a number.
 bool Same(double a, double b) {
     return a == b || (std::isnan(a) && std::isnan(b));
@@ -92,9 +81,9 @@ bool SameSeries(const CSampleSeries& a, const CSampleSeries& b) {
 }
 
 void CheckSolution(const CStructure& structure) {
-    Require(AllFinite(structure.GetDisplacements()), "a solved problem has finite displacements");
+    Require(math::AllFinite(structure.GetDisplacements()), "a solved problem has finite displacements");
     for (const CBeam& beam : structure.GetBeams()) {
-        Require(AllFinite(beam.GetEndForces()), "a solved problem has finite end forces");
+        Require(math::AllFinite(beam.GetEndForces()), "a solved problem has finite end forces");
     }
     for (const JointDisplacement& d : JointDisplacements(structure)) {
         Require(std::isfinite(d.x) && std::isfinite(d.y) && std::isfinite(d.rotation),

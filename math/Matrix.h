@@ -371,4 +371,16 @@ private:
 
 using matrix = matrixT<double>;
 
+// Every entry a finite number: what an analysis may report as a result.
+inline bool AllFinite(const matrix& m) {
+    for (unsigned i = 0; i < m.Rows(); ++i) {
+        for (unsigned j = 0; j < m.Cols(); ++j) {
+            if (!std::isfinite(m(i, j))) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace math
