@@ -44,30 +44,33 @@ Block TransformedStiffness(const Block& b, const Block& k) {
 
 } // namespace
 
+// One pass over the beams, so that each beam's matrices are read while they are in the cache.
 void CStructure::AssembleStiffness(bool solved) {
+    const bool assemble = m_nDof >= 1 && solved;
+    if (assemble) {
+        m_stiffnessTerms.clear();
+        m_stiffnessTerms.reserve(m_vecBeams.size() * 36);
+    }
     for (CBeam& beam : m_vecBeams) {
         beam.GetNodalLoads().SetSize(6, 1);
         beam.GetNodalLoads().SetZero();
-    }
-    if (m_nDof < 1 || !solved) {
-        return;
-    }
-    m_stiffnessTerms.clear();
-    m_stiffnessTerms.reserve(m_vecBeams.size() * 36);
-    for (const CBeam& beam : m_vecBeams) {
-        const Block global = TransformedStiffness(ToBlock(beam.GetTransformBlock()),
-                                                  ToBlock(beam.GetLocalStiffness()));
-        const std::array<int, 6>& dofs = beam.GetDofIndices();
-        for (unsigned i = 0; i < 6; ++i) {
-            for (unsigned j = 0; j < 6; ++j) {
-                if (dofs[i] >= 0 && dofs[j] >= 0 && global[i][j] != 0) {
-                    m_stiffnessTerms.push_back({dofs[i], dofs[j], global[i][j]});
-                }
-            }
+        if (assemble) {
+            AddStiffnessTerms(beam);
+            ComputeMemberLoads(beam);
         }
     }
-    for (CBeam& beam : m_vecBeams) {
-        ComputeMemberLoads(beam);
+}
+
+void CStructure::AddStiffnessTerms(const CBeam& beam) {
+    const Block global =
+        TransformedStiffness(ToBlock(beam.GetTransformBlock()), ToBlock(beam.GetLocalStiffness()));
+    const std::array<int, 6>& dofs = beam.GetDofIndices();
+    for (unsigned i = 0; i < 6; ++i) {
+        for (unsigned j = 0; j < 6; ++j) {
+            if (dofs[i] >= 0 && dofs[j] >= 0 && global[i][j] != 0) {
+                m_stiffnessTerms.push_back({dofs[i], dofs[j], global[i][j]});
+            }
+        }
     }
 }
 

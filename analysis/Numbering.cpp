@@ -9,10 +9,11 @@
 
 #include <cmath>
 #include <cstdint>
-#include <map>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -189,27 +190,32 @@ bool CStructure::CheckBeams(CMessageSink& messages) {
     return true;
 }
 
+void CStructure::DeriveSupports() {
+    for (CJoint& joint : m_vecJoints) {
+        joint.ResetSupport();
+    }
+    ApplyDecidingBeams();
+}
+
 // Every joint's support from the beams, exactly as each joint's DeriveSupport gives it, without
 // reading every beam for every joint: only the last beam that names a condition at the
-// joint's position can decide it, so each joint derives its support from that beam alone.
-void CStructure::DeriveSupports() {
-    std::map<std::pair<int, int>, std::vector<std::size_t>> jointsAt;
+// joint's position can decide it, so each joint hears that beam alone.
+void CStructure::ApplyDecidingBeams() {
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>> jointsAt;
     for (std::size_t i = 0; i < m_vecJoints.size(); ++i) {
-        m_vecJoints[i].ResetSupport();
-        const CPoint pos = m_vecJoints[i].GetPos();
-        jointsAt[{pos.x, pos.y}].push_back(i);
+        jointsAt[PositionKey(m_vecJoints[i].GetPos())].push_back(i);
     }
     constexpr std::size_t kNone = static_cast<std::size_t>(-1);
     std::vector<std::size_t> decidingBeam(m_vecJoints.size(), kNone);
     for (std::size_t b = 0; b < m_vecBeams.size(); ++b) {
         const CBeam& beam = m_vecBeams[b];
-        const std::pair<CPoint, std::string> ends[2] = {{beam.GetEnd1(), beam.GetEnd1Cond()},
-                                                        {beam.GetEnd2(), beam.GetEnd2Cond()}};
+        const std::pair<CPoint, const std::string&> ends[2] = {
+            {beam.GetEnd1(), beam.GetEnd1Cond()}, {beam.GetEnd2(), beam.GetEnd2Cond()}};
         for (const auto& [pos, condition] : ends) {
             if (!IsFixed(condition) && !IsPinned(condition) && !IsNormal(condition)) {
                 continue;
             }
-            const auto found = jointsAt.find({pos.x, pos.y});
+            const auto found = jointsAt.find(PositionKey(pos));
             if (found != jointsAt.end()) {
                 for (const std::size_t i : found->second) {
                     decidingBeam[i] = b;
@@ -217,11 +223,9 @@ void CStructure::DeriveSupports() {
             }
         }
     }
-    std::vector<CBeam> deciding(1);
     for (std::size_t i = 0; i < m_vecJoints.size(); ++i) {
         if (decidingBeam[i] != kNone) {
-            deciding.front() = m_vecBeams[decidingBeam[i]];
-            m_vecJoints[i].DeriveSupport(deciding);
+            m_vecJoints[i].DeriveSupportFrom(m_vecBeams[decidingBeam[i]]);
         }
     }
 }

@@ -1,6 +1,10 @@
 #include "Structure.h"
 
+#include "JointIndex.h"
+
 #include <algorithm>
+#include <cstdint>
+#include <unordered_set>
 
 CStructure& CStructure::operator=(const CStructure& other) {
     if (this != &other) {
@@ -13,20 +17,18 @@ CStructure& CStructure::operator=(const CStructure& other) {
     return *this;
 }
 
+// A joint for every point at a new position, numbered by first appearance.
 void CStructure::BuildJoints(bool& jointsPending) {
+    std::unordered_set<std::uint64_t> known;
+    for (const CJoint& joint : m_vecJoints) {
+        known.insert(PositionKey(joint.GetPos()));
+    }
     for (const CPoint& point : m_vecPoints) {
-        if (m_vecJoints.empty()) {
-            m_vecJoints.emplace_back(1, m_vecPoints.front(), "N");
-        }
-        const bool known = std::any_of(m_vecJoints.begin(), m_vecJoints.end(),
-                                       [&](const CJoint& j) { return j.GetPos() == point; });
-        if (!known) {
+        if (known.insert(PositionKey(point)).second) {
             m_vecJoints.emplace_back(static_cast<int>(m_vecJoints.size()) + 1, point, "N");
         }
     }
-    for (CJoint& joint : m_vecJoints) {
-        joint.DeriveSupport(m_vecBeams);
-    }
+    ApplyDecidingBeams();
     jointsPending = false;
 }
 

@@ -110,7 +110,11 @@ public:
 
 private:
     bool CheckBeams(CMessageSink& messages);
+    // The beam's Bᵀ k B, entry by entry, in the columns of its unknowns.
+    void AddStiffnessTerms(const CBeam& beam);
+    // Every joint's support from the beams that end at it: afresh, or over what it has.
     void DeriveSupports();
+    void ApplyDecidingBeams();
     void NumberJoints();
     void BuildJointLoads();
     void BuildLoadVector();

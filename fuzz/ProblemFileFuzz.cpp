@@ -81,7 +81,8 @@ bool SameSeries(const CSampleSeries& a, const CSampleSeries& b) {
 }
 
 void CheckSolution(const CStructure& structure) {
-    Require(math::AllFinite(structure.GetDisplacements()), "a solved problem has finite displacements");
+    Require(math::AllFinite(structure.GetDisplacements()),
+            "a solved problem has finite displacements");
     for (const CBeam& beam : structure.GetBeams()) {
         Require(math::AllFinite(beam.GetEndForces()), "a solved problem has finite end forces");
     }

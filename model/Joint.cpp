@@ -15,10 +15,14 @@ bool EndHasCondition(const CBeam& beam, CPoint pos, char letter) {
 
 void CJoint::DeriveSupport(const std::vector<CBeam>& beams) {
     for (const CBeam& beam : beams) {
-        for (char letter : {'F', 'P', 'N'}) {
-            if (EndHasCondition(beam, m_ptPos, letter)) {
-                m_strSupport = std::string(1, letter);
-            }
+        DeriveSupportFrom(beam);
+    }
+}
+
+void CJoint::DeriveSupportFrom(const CBeam& beam) {
+    for (char letter : {'F', 'P', 'N'}) {
+        if (EndHasCondition(beam, m_ptPos, letter)) {
+            m_strSupport = std::string(1, letter);
         }
     }
 }

@@ -33,6 +33,8 @@ public:
     // The last beam in the list with an end at this joint decides its support; within one beam
     // touching it with both ends, "N" overrides "P" and "P" overrides "F".
     void DeriveSupport(const std::vector<CBeam>& beams);
+    // One beam's say: the support its ends at this joint give, if any.
+    void DeriveSupportFrom(const CBeam& beam);
 
     void Serialize(CArchive& ar);
 

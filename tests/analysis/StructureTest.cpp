@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -64,6 +67,52 @@ TEST(BuildJoints, RunningAgainAddsOnlyJointsForNewPoints) {
                                  {3, {100, 200}, "P"},
                                  {4, {100, 300}, "N"},
                                  {5, {300, 300}, "N"}});
+}
+
+// Joints found through an index, and each joint's support from the last beam that names a
+// condition there, give what the plain reading gives: every point against every joint, every
+// joint against every beam. Random frames on a small grid make shared ends, beams with both
+// ends at one joint, letters that are no condition, and joints kept from an earlier pass.
+TEST(BuildJoints, GivesWhatReadingEveryPairGives) {
+    std::mt19937 random(4242);
+    const char* const kConditions[] = {"F", "P", "N", "f", "p", "n", "X", "FF", ""};
+    const auto anyPoint = [&] {
+        return CPoint{100 + 10 * static_cast<int>(random() % 6),
+                      100 + 10 * static_cast<int>(random() % 6)};
+    };
+    for (int trial = 0; trial < 200; ++trial) {
+        CStructure s;
+        const int beams = static_cast<int>(random() % 12);
+        for (int b = 0; b < beams; ++b) {
+            CBeam beam(b + 1, anyPoint(), anyPoint());
+            beam.SetEnd1Cond(kConditions[random() % std::size(kConditions)]);
+            beam.SetEnd2Cond(kConditions[random() % std::size(kConditions)]);
+            s.GetBeams().push_back(beam);
+            s.GetPoints().push_back(beam.GetEnd1());
+            s.GetPoints().push_back(beam.GetEnd2());
+        }
+        const int kept = static_cast<int>(random() % 3);
+        for (int j = 0; j < kept; ++j) {
+            s.GetJoints().emplace_back(j + 1, anyPoint(), kConditions[random() % 3]);
+        }
+
+        std::vector<CJoint> expected = s.GetJoints();
+        for (const CPoint& point : s.GetPoints()) {
+            const bool known = std::any_of(expected.begin(), expected.end(),
+                                           [&](const CJoint& j) { return j.GetPos() == point; });
+            if (!known) {
+                expected.emplace_back(static_cast<int>(expected.size()) + 1, point, "N");
+            }
+        }
+        for (CJoint& joint : expected) {
+            joint.DeriveSupport(s.GetBeams());
+        }
+
+        bool pending = true;
+        s.BuildJoints(pending);
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        EXPECT_EQ(s.GetJoints(), expected);
+    }
 }
 
 TEST(BuildJoints, NoPointsGiveNoJoints) {
