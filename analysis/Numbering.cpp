@@ -209,8 +209,8 @@ void CStructure::ApplyDecidingBeams() {
     std::vector<std::size_t> decidingBeam(m_vecJoints.size(), kNone);
     for (std::size_t b = 0; b < m_vecBeams.size(); ++b) {
         const CBeam& beam = m_vecBeams[b];
-        const std::pair<CPoint, const std::string&> ends[2] = {
-            {beam.GetEnd1(), beam.GetEnd1Cond()}, {beam.GetEnd2(), beam.GetEnd2Cond()}};
+        const std::pair<CPoint, std::string> ends[2] = {{beam.GetEnd1(), beam.GetEnd1Cond()},
+                                                        {beam.GetEnd2(), beam.GetEnd2Cond()}};
         for (const auto& [pos, condition] : ends) {
             if (!IsFixed(condition) && !IsPinned(condition) && !IsNormal(condition)) {
                 continue;
