@@ -104,7 +104,7 @@ void CTrabexView::OnUpdateJointsVerifiedStage(CCmdUI& ui) {
 
 void CTrabexView::OnFileNew() {
     ShowMessage("NOTE: You can not load previous data from the file after this\n"
-                "procedure!! Define new Problem Or load another Job specification.");
+                "procedure!! Define new Problem Or load another Job file.");
     CTrabexDoc& doc = *GetDocument();
     doc.ResetStageFlags();
     m_bCreateBeams = true;
