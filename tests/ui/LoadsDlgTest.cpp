@@ -76,6 +76,20 @@ struct Fixture {
         host.Type(IDC_EDITLENGTH, length);
         host.Type(IDC_PROPERTY, property);
     }
+    // Presses OK and checks the answer: closed without a word when no message is expected,
+    // otherwise open with that one message and the focus on its field. True when refused.
+    bool PressOk(const char* message, unsigned focus) {
+        host.Click(IDOK);
+        if (message == nullptr) {
+            EXPECT_TRUE(host.Messages().empty());
+            EXPECT_EQ(host.Result(), IDOK);
+            return false;
+        }
+        EXPECT_EQ(host.Messages(), std::vector<std::string>{message});
+        EXPECT_EQ(host.Focus(), focus);
+        EXPECT_TRUE(host.IsOpen());
+        return true;
+    }
 };
 
 TEST(LoadsDlg, OpensWithZerosNoChoiceTheSectionShownOnlyAndTheGlobalLoadsOpen) {
@@ -143,15 +157,7 @@ TEST(LoadsDlg, OkReadsTheFieldsInOrderWithTheirMessages) {
         if (c.extraField != 0) {
             f.host.Type(c.extraField, c.extraText);
         }
-        f.host.Click(IDOK);
-        if (c.message == nullptr) {
-            EXPECT_TRUE(f.host.Messages().empty());
-            EXPECT_EQ(f.host.Result(), IDOK);
-            continue;
-        }
-        EXPECT_EQ(f.host.Messages(), std::vector<std::string>{c.message});
-        EXPECT_EQ(f.host.Focus(), c.focus);
-        EXPECT_TRUE(f.host.IsOpen());
+        f.PressOk(c.message, c.focus);
     }
 }
 
@@ -460,16 +466,10 @@ TEST(LoadsDlg, OkRefusesLoadsThatDoNotActOnTheBeam) {
         for (const auto& [field, text] : c.fields) {
             f.host.Type(field, text);
         }
-        f.host.Click(IDOK);
-        if (c.message == nullptr) {
-            EXPECT_TRUE(f.host.Messages().empty());
-            EXPECT_EQ(f.host.Result(), IDOK);
+        if (!f.PressOk(c.message, c.focus)) {
             continue;
         }
-        EXPECT_EQ(f.host.Messages(), std::vector<std::string>{c.message});
-        EXPECT_EQ(f.host.Focus(), c.focus);
         EXPECT_TRUE(f.host.IsFocusTextSelected());
-        EXPECT_TRUE(f.host.IsOpen());
         // Refused before anything is assigned: the beam keeps its group.
         EXPECT_EQ(f.problem.Beam(1).GetProperty(), 7);
     }
