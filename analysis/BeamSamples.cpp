@@ -54,6 +54,14 @@ void CSampleSeries::Add(double value) {
     }
 }
 
+void CSampleSeries::AddAt(std::size_t index, double value) {
+    if (index > m_count) {
+        m_count = index;
+        m_bSkipped = true;
+    }
+    Add(value);
+}
+
 double CSampleSeries::At(Place place) const {
     if (m_count == 0) {
         return 0;
@@ -66,11 +74,11 @@ double CSampleSeries::At(Place place) const {
 }
 
 double CSampleSeries::Least() const {
-    return m_least;
+    return m_bSkipped ? kNaN : m_least;
 }
 
 double CSampleSeries::Greatest() const {
-    return m_bNaN ? kNaN : m_greatest;
+    return m_bNaN || m_bSkipped ? kNaN : m_greatest;
 }
 
 CBeamSamples CBeamSamples::Of(const CBeam& beam) {

@@ -15,11 +15,18 @@ public:
     explicit CSampleSeries(double length);
 
     void Add(double value);
+    // Feeds the sample at list position `index`, at or after the next one, counting those
+    // between as skipped: they are taken to be finite, and the extremes become unknown.
+    void AddAt(std::size_t index, double value);
+    // True when the sample at this list position is one the summary reads (the last one aside).
+    bool Prints(std::size_t index) const {
+        return index == m_capture[End1] || index == m_capture[Midspan] || index == m_capture[End2];
+    }
 
     // 0 for an empty list.
     double At(Place place) const;
     // As the first and last entries of the sorted list: a sample that is not a number sorts
-    // last. Not a number for an empty list.
+    // last. Not a number for an empty list, or when samples were skipped.
     double Least() const;
     double Greatest() const;
     bool AllFinite() const { return m_bAllFinite; }
@@ -35,6 +42,7 @@ private:
     double m_greatest;
     bool m_bNaN = false;
     bool m_bAllFinite = true;
+    bool m_bSkipped = false;
     std::size_t m_count = 0;
 };
 
@@ -51,6 +59,8 @@ public:
     bool IsFinite() const;
     const CSampleSeries& Moments() const { return m_moments; }
     const CSampleSeries& Shears() const { return m_shears; }
+    CSampleSeries& Moments() { return m_moments; }
+    CSampleSeries& Shears() { return m_shears; }
 
 private:
     CSampleSeries m_moments;

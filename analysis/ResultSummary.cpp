@@ -11,10 +11,10 @@
 
 namespace {
 
-// Builds one line of the summary in place: a summary of a big frame has many thousand.
+// Builds each line of the summary in one buffer: a summary of a big frame has many thousand.
 class CLine {
 public:
-    CLine() { m_text.reserve(112); }
+    explicit CLine(std::string& text) : m_text(text) { m_text.clear(); }
     CLine& operator<<(const char* text) {
         m_text += text;
         return *this;
@@ -28,10 +28,9 @@ public:
         AppendFixed(m_text, value, 3);
         return *this;
     }
-    std::string Take() { return std::move(m_text); }
 
 private:
-    std::string m_text;
+    std::string& m_text;
 };
 
 double DofValue(const CStructure& structure, int index) {
@@ -43,19 +42,19 @@ double DofValue(const CStructure& structure, int index) {
 }
 
 // Two lines: the moments, then the shears, at end 1, midspan and end 2.
-void AppendBeamLines(std::vector<std::string>& lines, const CBeam& beam,
-                     const CBeamSamples& samples) {
+void BeamLines(const CBeam& beam, const CBeamSamples& samples, std::string& text,
+               const SummaryLineSink& line) {
     using P = CSampleSeries;
     const CSampleSeries& bm = samples.Moments();
     const CSampleSeries& sf = samples.Shears();
-    lines.push_back((CLine() << "Beam{" << beam.GetBeam() << "}: Bend.Mom at End1= {"
-                             << bm.At(P::End1) << "}knm, Midspan= {" << bm.At(P::Midspan)
-                             << "}knm, End2= {" << bm.At(P::End2) << "}knm")
-                        .Take());
-    lines.push_back((CLine() << "Beam{" << beam.GetBeam() << "}: Shear. Force at End1= {"
-                             << sf.At(P::End1) << "}kn, Midspan= {" << sf.At(P::Midspan)
-                             << "}kn, End2= {" << sf.At(P::End2) << "}kn")
-                        .Take());
+    CLine(text) << "Beam{" << beam.GetBeam() << "}: Bend.Mom at End1= {" << bm.At(P::End1)
+                << "}knm, Midspan= {" << bm.At(P::Midspan) << "}knm, End2= {" << bm.At(P::End2)
+                << "}knm";
+    line(text);
+    CLine(text) << "Beam{" << beam.GetBeam() << "}: Shear. Force at End1= {" << sf.At(P::End1)
+                << "}kn, Midspan= {" << sf.At(P::Midspan) << "}kn, End2= {" << sf.At(P::End2)
+                << "}kn";
+    line(text);
 }
 
 // A joint's displacements from its copy among the joints with unknowns, if it has one.
@@ -113,22 +112,30 @@ std::vector<std::string> ResultSummaryLines(const CStructure& structure) {
 
 std::vector<std::string> ResultSummaryLines(const CStructure& structure,
                                             const std::vector<CBeamSamples>& samples) {
-    std::vector<std::string> lines{"Structural Result Summary:"};
+    std::vector<std::string> lines;
+    lines.reserve(1 + 2 * structure.GetBeams().size() + structure.GetJoints().size());
+    ForEachResultSummaryLine(structure, samples,
+                             [&lines](const std::string& text) { lines.push_back(text); });
+    return lines;
+}
+
+void ForEachResultSummaryLine(const CStructure& structure, const std::vector<CBeamSamples>& samples,
+                              const SummaryLineSink& line) {
+    std::string text = "Structural Result Summary:";
+    line(text);
+    text.reserve(112);
     const std::vector<CBeam>& beams = structure.GetBeams();
-    const std::vector<CJoint>& joints = structure.GetJoints();
-    lines.reserve(1 + 2 * beams.size() + joints.size());
     for (std::size_t i = 0; i < beams.size() && i < samples.size(); ++i) {
-        AppendBeamLines(lines, beams[i], samples[i]);
+        BeamLines(beams[i], samples[i], text, line);
     }
+    const std::vector<CJoint>& joints = structure.GetJoints();
     const std::vector<JointDisplacement> displacements = JointDisplacements(structure);
     for (std::size_t i = 0; i < joints.size(); ++i) {
         const JointDisplacement& d = displacements[i];
         // Millimetres, and thousandths of a radian under the word "rads".
-        lines.push_back((CLine() << "Joint number {" << joints[i].GetJoint() << "}, disp. X= {"
-                                 << Round(d.x * 1000, 3) << "} mm, disp. Y= {"
-                                 << Round(d.y * 1000, 3) << "} mm, rotation= {"
-                                 << Round(d.rotation * 1000, 3) << "} rads")
-                            .Take());
+        CLine(text) << "Joint number {" << joints[i].GetJoint() << "}, disp. X= {"
+                    << Round(d.x * 1000, 3) << "} mm, disp. Y= {" << Round(d.y * 1000, 3)
+                    << "} mm, rotation= {" << Round(d.rotation * 1000, 3) << "} rads";
+        line(text);
     }
-    return lines;
 }

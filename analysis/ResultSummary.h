@@ -2,6 +2,7 @@
 
 #include "BeamSamples.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,3 +27,8 @@ std::vector<std::string> ResultSummaryLines(const CStructure& structure);
 // The same lines from the printed values of each beam's samples, in beam order.
 std::vector<std::string> ResultSummaryLines(const CStructure& structure,
                                             const std::vector<CBeamSamples>& samples);
+// The same lines handed to `line` one at a time, in order, without holding them all; the text
+// is only valid during the call.
+using SummaryLineSink = std::function<void(const std::string&)>;
+void ForEachResultSummaryLine(const CStructure& structure, const std::vector<CBeamSamples>& samples,
+                              const SummaryLineSink& line);

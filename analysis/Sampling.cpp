@@ -195,28 +195,121 @@ SamplingInputs ReadSamplingInputs(CBeam& beam) {
                           withGlobal ? beam.Cos() : 0.0};
 }
 
-// The moment samples of a beam in order, as emit(free, line): end 1, every station, end 2.
-template <class Emit> void WalkMoments(CBeam& beam, Emit&& emit) {
-    const auto [length, m1, m2, r1, loaded, withGlobal, gamma] = ReadSamplingInputs(beam);
-    const double sign = FreeMomentSign(beam);
-    emit(0.0, m1);
+// The stations of a beam: 0.01 m, then each the last plus 0.01 m, up to its length. Every
+// sample's digits depend on this running sum, so it is the one way stations are reached.
+template <class Visit> void ForEachStation(double length, Visit&& visit) {
     for (double x = kStation; x <= length; x += kStation) {
-        const double line = m1 + ((m2 - m1) / length) * x;
-        emit(loaded ? sign * FreeMoment(beam, gamma, r1, x, withGlobal) : 0.0, line);
+        visit(x);
     }
-    emit(0.0, m2);
 }
 
-// The shear samples of a beam in order: end 1 and every station. The shear is minus the slope
-// of the bending moment, for every class of beam.
-template <class Emit> void WalkShears(CBeam& beam, Emit&& emit) {
-    const auto [length, m1, m2, r1, loaded, withGlobal, gamma] = ReadSamplingInputs(beam);
-    const double sign = loaded ? FreeMomentSign(beam) : 0.0;
-    const double v0 = -(sign * r1 + (m2 - m1) / length);
-    emit(v0);
-    for (double x = kStation; x <= length; x += kStation) {
-        emit(loaded ? v0 + sign * LoadsLeftOf(beam, gamma, x, withGlobal) : v0);
+// A beam's bending moment at a station in its two parts: the free moment of the loads on a
+// simple span and the straight line between the end moments.
+class CMomentAt {
+public:
+    CMomentAt(const CBeam& beam, const SamplingInputs& in)
+        : m_beam(beam), m_in(in), m_sign(FreeMomentSign(beam)),
+          m_slope((in.m2 - in.m1) / in.length) {}
+    double Free(double x) const {
+        return m_in.loaded ? m_sign * FreeMoment(m_beam, m_in.gamma, m_in.r1, x, m_in.withGlobal)
+                           : 0.0;
     }
+    double Line(double x) const { return m_in.m1 + m_slope * x; }
+
+private:
+    const CBeam& m_beam;
+    const SamplingInputs& m_in;
+    double m_sign;
+    double m_slope;
+};
+
+// A beam's shear force: minus the slope of the bending moment, for every class of beam.
+class CShearAt {
+public:
+    CShearAt(const CBeam& beam, const SamplingInputs& in)
+        : m_beam(beam), m_in(in), m_sign(in.loaded ? FreeMomentSign(beam) : 0.0),
+          m_atEnd1(-(m_sign * in.r1 + (in.m2 - in.m1) / in.length)) {}
+    double AtEnd1() const { return m_atEnd1; }
+    double operator()(double x) const {
+        return m_in.loaded ? m_atEnd1 + m_sign * LoadsLeftOf(m_beam, m_in.gamma, x, m_in.withGlobal)
+                           : m_atEnd1;
+    }
+
+private:
+    const CBeam& m_beam;
+    const SamplingInputs& m_in;
+    double m_sign;
+    double m_atEnd1;
+};
+
+// The moment samples of a beam in order, as emit(free, line): end 1, every station, end 2.
+template <class Emit> void WalkMoments(CBeam& beam, Emit&& emit) {
+    const SamplingInputs in = ReadSamplingInputs(beam);
+    const CMomentAt moment(beam, in);
+    emit(0.0, in.m1);
+    ForEachStation(in.length, [&](double x) { emit(moment.Free(x), moment.Line(x)); });
+    emit(0.0, in.m2);
+}
+
+// The shear samples of a beam in order: end 1 and every station.
+template <class Emit> void WalkShears(CBeam& beam, Emit&& emit) {
+    const SamplingInputs in = ReadSamplingInputs(beam);
+    const CShearAt shear(beam, in);
+    emit(shear.AtEnd1());
+    ForEachStation(in.length, [&](double x) { emit(shear(x)); });
+}
+
+// True when no sample of the beam, nor any step in working one out, can overflow: the sum of
+// bounds on every term is far below the largest double. Stations lie within the beam and no
+// further than `reach` from any load position; |cos| <= 1. A beam that fails the test is
+// sampled in full, so the test only ever saves work, never decides an answer.
+bool SamplesStayFinite(const CBeam& beam, const SamplingInputs& in) {
+    constexpr double kRoom = 1e300;
+    double reach = in.length;
+    double points = 0;
+    double uniforms = 0;
+    for (const CPureLoads& set : beam.GetLoads()) {
+        for (const double position :
+             {set.m_dPointPos, set.m_dUniformFrom, set.m_dUniformTo, set.m_dGlobalPointPos,
+              set.m_dGlobalUniformFrom, set.m_dGlobalUniformTo}) {
+            reach = std::max(reach, in.length + std::fabs(position));
+        }
+        points += std::fabs(set.m_dPointLoad) + std::fabs(set.m_dGlobalPointLoad);
+        uniforms += std::fabs(set.m_dUniformLoad) + std::fabs(set.m_dGlobalUniformLoad);
+    }
+    const double slope = std::fabs(in.m2 - in.m1) / in.length;
+    const double bound = std::fabs(in.m1) + std::fabs(in.m2) + slope * (in.length + 1) +
+                         std::fabs(in.r1) * (in.length + 1) + points * (reach + 1) +
+                         uniforms * (4 * reach * reach + 2 * reach);
+    return bound < kRoom; // false for a bound that is not a number
+}
+
+// The printed samples of a beam whose samples all stay finite, worked out at their own
+// stations only; the other stations are only counted. Both lists share their stations, and
+// the moments have one more sample, end 2, at the end.
+CBeamSamples PrintedSamplesOf(CBeam& beam, const SamplingInputs& in) {
+    const CMomentAt moment(beam, in);
+    const CShearAt shear(beam, in);
+    CBeamSamples samples(in.length);
+    CSampleSeries& moments = samples.Moments();
+    CSampleSeries& shears = samples.Shears();
+    moments.AddAt(0, 0.0 + in.m1);
+    shears.AddAt(0, shear.AtEnd1());
+    std::size_t station = 0;
+    double last = 0;
+    ForEachStation(in.length, [&](double x) {
+        ++station;
+        last = x;
+        if (moments.Prints(station)) {
+            moments.AddAt(station, moment.Free(x) + moment.Line(x));
+            shears.AddAt(station, shear(x));
+        }
+    });
+    if (station > 0 && !shears.Prints(station)) {
+        shears.AddAt(station, shear(last));
+    }
+    moments.AddAt(station + 1, 0.0 + in.m2);
+    return samples;
 }
 
 } // namespace
@@ -242,18 +335,24 @@ void CStructure::ComputeShearForces(CBeam& beam) {
     WalkShears(beam, [&sf](double v) { sf.push_back(v); });
 }
 
-CBeamSamples CStructure::SummariseSamplesOf(CBeam& beam) {
+CBeamSamples CStructure::SummariseSamplesOf(CBeam& beam, Extremes extremes) {
+    if (extremes == Extremes::Skipped) {
+        const SamplingInputs in = ReadSamplingInputs(beam);
+        if (SamplesStayFinite(beam, in)) {
+            return PrintedSamplesOf(beam, in);
+        }
+    }
     CBeamSamples samples(beam.GetLength());
     WalkMoments(beam, [&samples](double f, double l) { samples.AddMoment(f + l); });
     WalkShears(beam, [&samples](double v) { samples.AddShear(v); });
     return samples;
 }
 
-std::vector<CBeamSamples> CStructure::SummariseSamples() {
+std::vector<CBeamSamples> CStructure::SummariseSamples(Extremes extremes) {
     std::vector<CBeamSamples> samples;
     samples.reserve(m_vecBeams.size());
     for (CBeam& beam : m_vecBeams) {
-        samples.push_back(SummariseSamplesOf(beam));
+        samples.push_back(SummariseSamplesOf(beam, extremes));
     }
     return samples;
 }

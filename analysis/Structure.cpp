@@ -40,6 +40,7 @@ void CStructure::AssignProperties() {
 
 void CStructure::ComputeElementStiffness() {
     for (CBeam& beam : m_vecBeams) {
+        beam.FetchProperties(m_vecProperties);
         const double p = beam.StiffEA_L();
         const double q = beam.Stiff12EI_L3();
         const double r = beam.Stiff6EI_L2();
@@ -49,14 +50,7 @@ void CStructure::ComputeElementStiffness() {
             {p, 0, 0, -p, 0, 0}, {0, q, r, 0, -q, r},   {0, r, s, 0, -r, t},
             {-p, 0, 0, p, 0, 0}, {0, -q, -r, 0, q, -r}, {0, r, t, 0, -r, s},
         };
-        math::matrix& local = beam.GetLocalStiffness();
-        local.SetSize(6, 6);
-        local.SetZero();
-        for (unsigned i = 0; i < 6; ++i) {
-            for (unsigned j = 0; j < 6; ++j) {
-                local(i, j) = k[i][j];
-            }
-        }
+        beam.GetLocalStiffness().Assign(k);
     }
 }
 

@@ -60,7 +60,7 @@ public:
     void BuildJoints(bool& jointsPending);
     // Copies every beam's section values from its property group.
     void AssignProperties();
-    // Every beam's 6×6 stiffness in member axes.
+    // Every beam's section values and its 6×6 stiffness in member axes, in one pass.
     void ComputeElementStiffness();
 
     // Forgets the numbering of the unknowns, so that the next analysis builds it afresh.
@@ -80,9 +80,12 @@ public:
     static void ComputeBendingMoments(CBeam& beam);
     static void ComputeShearForces(CBeam& beam);
     // The printed values of one beam's samples, computed station by station without keeping the
-    // lists: the same numbers as the lists would give, in a fraction of the memory.
-    static CBeamSamples SummariseSamplesOf(CBeam& beam);
-    std::vector<CBeamSamples> SummariseSamples();
+    // lists: the same numbers as the lists would give, in a fraction of the memory. Without
+    // the extremes only the printed stations are worked out, and the series' extremes are
+    // unknown.
+    enum class Extremes { Kept, Skipped };
+    static CBeamSamples SummariseSamplesOf(CBeam& beam, Extremes extremes = Extremes::Kept);
+    std::vector<CBeamSamples> SummariseSamples(Extremes extremes = Extremes::Kept);
     // True when every sample is a finite number.
     bool SampleBendingMoments();
     bool SampleShearForces();

@@ -84,9 +84,13 @@ void SolvePipeline(benchmark::State& state) {
             state.SkipWithError("the generated frame did not solve");
             return;
         }
-        const std::vector<CBeamSamples> samples = doc->m_structure.SummariseSamples();
+        const std::vector<CBeamSamples> samples =
+            doc->m_structure.SummariseSamples(CStructure::Extremes::Skipped);
         times.Lap("6_sampling_ms");
-        benchmark::DoNotOptimize(ResultSummaryLines(doc->m_structure, samples));
+        std::size_t printed = 0;
+        ForEachResultSummaryLine(doc->m_structure, samples,
+                                 [&printed](const std::string& line) { printed += line.size(); });
+        benchmark::DoNotOptimize(printed);
         times.Lap("7_summary_ms");
         members = doc->m_structure.GetBeams().size();
         state.PauseTiming();

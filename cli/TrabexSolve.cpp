@@ -1,6 +1,7 @@
 // trabex-solve: solves a problem file without the desktop program and prints its results.
 
 #include "JsonResult.h"
+#include "StageTimes.h"
 #include "analysis/ResultSummary.h"
 #include "document/AnalyseProblem.h"
 #include "document/DrawingOrder.h"
@@ -20,6 +21,7 @@ constexpr int kUnreadable = 2;
 
 const char* const kHelp =
     R"(Usage: trabex-solve [--json] FILE
+       trabex-solve [--json] --timings FILE
        trabex-solve --help
 
 Loads the Trabex problem file FILE, analyses the plane frame it holds exactly as the
@@ -63,6 +65,10 @@ only its rotation.
          differs from its drawn length (lengths are kept to the millimetre) adds that
          difference times its shear.
 
+--timings also tells on standard error, once the run ends, how long each step took in
+milliseconds of wall-clock time: reading the file, the analysis's stages (element
+stiffness, numbering, assembly, solution), sampling and output, and the whole.
+
 Exit status:
   0  the problem was solved
   1  the problem cannot be solved: its loads are not complete, or the analysis reports a
@@ -80,6 +86,7 @@ public:
 struct Options {
     bool help = false;
     bool json = false;
+    bool timings = false;
     std::string file;
     std::string error;
 };
@@ -91,6 +98,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
             options.help = true;
         } else if (arg == "--json") {
             options.json = true;
+        } else if (arg == "--timings") {
+            options.timings = true;
         } else if (!arg.empty() && arg[0] == '-') {
             options.error = "unknown option " + arg;
         } else if (options.file.empty()) {
@@ -105,7 +114,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
     return options;
 }
 
-int Run(const Options& options) {
+int Run(const Options& options, CStageTimes& times) {
     CTrabexDoc doc;
     std::string error;
     if (!LoadProblemFile(doc, options.file, error)) {
@@ -119,12 +128,18 @@ int Run(const Options& options) {
         return kNotSolved;
     }
     OrderBeamEnds(doc);
+    times.Done("read");
     CStderrSink messages;
-    if (SolveProblem(doc, messages) != AnalysisOutcome::Solved) {
+    const AnalysisOutcome outcome = SolveProblem(
+        doc, messages, [&times](AnalysisStage stage) { times.Done(AnalysisStageName(stage)); });
+    if (outcome != AnalysisOutcome::Solved) {
         return kNotSolved;
     }
-    // Only what is printed of the samples is kept, beam by beam.
-    const std::vector<CBeamSamples> samples = doc.m_structure.SummariseSamples();
+    // Only what is printed of the samples is kept, beam by beam; the summary prints no
+    // extremes, so it works out only the samples it prints.
+    const std::vector<CBeamSamples> samples = doc.m_structure.SummariseSamples(
+        options.json ? CStructure::Extremes::Kept : CStructure::Extremes::Skipped);
+    times.Done("sampling");
     for (const CBeamSamples& beam : samples) {
         if (!beam.IsFinite()) {
             messages.Show(kResultsNotFinite);
@@ -134,10 +149,11 @@ int Run(const Options& options) {
     if (options.json) {
         WriteJsonResult(std::cout, doc.m_structure, samples);
     } else {
-        for (const std::string& line : ResultSummaryLines(doc.m_structure, samples)) {
-            std::cout << line << '\n';
-        }
+        ForEachResultSummaryLine(doc.m_structure, samples,
+                                 [](const std::string& line) { std::cout << line << '\n'; });
     }
+    std::cout.flush();
+    times.Done("output");
     return kSolved;
 }
 
@@ -154,5 +170,10 @@ int main(int argc, char** argv) {
         std::cerr << "trabex-solve: " << options.error << "\nTry 'trabex-solve --help'.\n";
         return kUnreadable;
     }
-    return Run(options);
+    CStageTimes times;
+    const int status = Run(options, times);
+    if (options.timings) {
+        times.Report(std::cerr);
+    }
+    return status;
 }

@@ -3,6 +3,20 @@
 #include "TrabexDoc.h"
 #include "platform/MessageSink.h"
 
+const char* AnalysisStageName(AnalysisStage stage) {
+    switch (stage) {
+    case AnalysisStage::ElementStiffness:
+        return "element stiffness";
+    case AnalysisStage::Numbering:
+        return "numbering";
+    case AnalysisStage::Assembly:
+        return "assembly";
+    case AnalysisStage::Solution:
+        return "solution";
+    }
+    return "?";
+}
+
 AnalysisOutcome SolveProblem(CTrabexDoc& doc, CMessageSink& messages,
                              const std::function<void(AnalysisStage)>& stageDone) {
     const auto done = [&stageDone](AnalysisStage stage) {
@@ -11,9 +25,10 @@ AnalysisOutcome SolveProblem(CTrabexDoc& doc, CMessageSink& messages,
         }
     };
     CStructure& structure = doc.m_structure;
-    structure.AssignProperties();
     if (doc.m_bLoadsComplete) {
         structure.ComputeElementStiffness();
+    } else {
+        structure.AssignProperties();
     }
     done(AnalysisStage::ElementStiffness);
     structure.NumberDofs(doc.m_bLoadsComplete, messages);

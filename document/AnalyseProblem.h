@@ -20,6 +20,9 @@ enum class AnalysisStage {
     Solution,         // the displacements and the end forces
 };
 
+// What a stage is called where its time is told: "element stiffness", "numbering", ...
+const char* AnalysisStageName(AnalysisStage stage);
+
 // Runs the stages in the order a solution-view repaint runs them, calling `stageDone` after each
 // stage that ran (the view confirms its start after the element stiffness; the benchmarks time
 // the stages). Sets m_bSolved as the view does; a failure is reported through messages and

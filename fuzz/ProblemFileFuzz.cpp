@@ -92,18 +92,26 @@ void CheckSolution(const CStructure& structure) {
     }
 }
 
-// Both ways of sampling, the lists the desktop program keeps for its diagrams and dialog and
-// trabex-solve's summary of them station by station, print the same and refuse alike. True
-// when the samples are finite, that is when trabex-solve prints them.
+// Every way of sampling, the lists the desktop program keeps for its diagrams and dialog and
+// trabex-solve's summaries of them station by station (all stations for --json, only the
+// printed ones for the summary), print the same and refuse alike. True when the samples are
+// finite, that is when trabex-solve prints them.
 bool CheckSamples(CStructure& structure) {
     const std::vector<CBeamSamples> summary = structure.SummariseSamples();
+    const std::vector<CBeamSamples> printedOnly =
+        structure.SummariseSamples(CStructure::Extremes::Skipped);
     const bool moments = structure.SampleBendingMoments();
     const bool shears = structure.SampleShearForces();
     const bool printed = std::all_of(summary.begin(), summary.end(),
                                      [](const CBeamSamples& beam) { return beam.IsFinite(); });
     Require(printed == (moments && shears), "both samplings refuse alike");
+    Require(printed == std::all_of(printedOnly.begin(), printedOnly.end(),
+                                   [](const CBeamSamples& beam) { return beam.IsFinite(); }),
+            "the printed stations alone refuse alike");
     Require(ResultSummaryLines(structure) == ResultSummaryLines(structure, summary),
             "both samplings print the same summary");
+    Require(ResultSummaryLines(structure) == ResultSummaryLines(structure, printedOnly),
+            "the printed stations alone print the same summary");
     const std::vector<CBeam>& beams = structure.GetBeams();
     Require(summary.size() == beams.size(), "every beam is summarised");
     for (std::size_t i = 0; i < beams.size(); ++i) {

@@ -90,6 +90,15 @@ public:
         return m_rep->row[i][j];
     }
 
+    // Becomes a rows x cols matrix holding these values, written straight into its storage.
+    template <std::size_t rows, std::size_t cols> void Assign(const T (&values)[rows][cols]) {
+        SetSize(static_cast<unsigned>(rows), static_cast<unsigned>(cols));
+        Detach();
+        for (std::size_t i = 0; i < rows; ++i) {
+            std::copy_n(values[i], cols, m_rep->row[i]);
+        }
+    }
+
     // Resizes keeping the top-left block; every element outside the old size becomes zero.
     void SetSize(unsigned rows, unsigned cols) {
         const unsigned oldRows = Rows();

@@ -131,7 +131,11 @@ TEST(BeamSamples, ComputedStationByStationEqualTheKeptLists) {
     structure.SampleShearForces();
 
     const std::vector<CBeamSamples> streamed = structure.SummariseSamples();
+    // Only the printed stations worked out: the same printed numbers, no extremes.
+    const std::vector<CBeamSamples> printed =
+        structure.SummariseSamples(CStructure::Extremes::Skipped);
     ASSERT_EQ(streamed.size(), 4u);
+    ASSERT_EQ(printed.size(), 4u);
     for (std::size_t i = 0; i < streamed.size(); ++i) {
         SCOPED_TRACE("beam " + std::to_string(i + 1));
         const CBeam& b = structure.GetBeams()[i];
@@ -140,13 +144,63 @@ TEST(BeamSamples, ComputedStationByStationEqualTheKeptLists) {
         for (const P::Place place : {P::End1, P::Midspan, P::End2}) {
             EXPECT_EQ(streamed[i].Moments().At(place), kept.Moments().At(place));
             EXPECT_EQ(streamed[i].Shears().At(place), kept.Shears().At(place));
+            EXPECT_EQ(printed[i].Moments().At(place), kept.Moments().At(place));
+            EXPECT_EQ(printed[i].Shears().At(place), kept.Shears().At(place));
         }
         EXPECT_EQ(streamed[i].Moments().Least(), b.GetBMSorted().front());
         EXPECT_EQ(streamed[i].Moments().Greatest(), b.GetBMSorted().back());
         EXPECT_EQ(streamed[i].Shears().Least(), b.GetSFSorted().front());
         EXPECT_EQ(streamed[i].Shears().Greatest(), b.GetSFSorted().back());
+        EXPECT_TRUE(printed[i].IsFinite());
+        if (b.GetSF().size() > 4) { // some samples were skipped
+            EXPECT_TRUE(std::isnan(printed[i].Moments().Greatest()));
+            EXPECT_TRUE(std::isnan(printed[i].Shears().Least()));
+        }
     }
     EXPECT_EQ(ResultSummaryLines(structure, streamed), ResultSummaryLines(structure));
+    EXPECT_EQ(ResultSummaryLines(structure, printed), ResultSummaryLines(structure));
+}
+
+// A beam whose samples could overflow is sampled in full even when only the printed samples
+// are asked for, so that a sample that is not finite is never missed, and one that only
+// came near is not taken for one.
+TEST(BeamSamples, LoadsNearTheLargestNumberAreSampledInFull) {
+    struct Case {
+        const char* name;
+        double length; // m, loaded all along
+        double load;   // kN/m
+        bool finite;
+    };
+    // At 20 m the stations stop at 19.99 m, so end 2 prints the end sample and no moment of
+    // the beam's last quarter is printed; its reaction times x overflows past 14.98 m.
+    for (const Case& c :
+         {Case{"overflows at midspan", 10, 1e307, false},
+          Case{"overflows only where nothing is printed", 20, 1.2e306, false},
+          Case{"near, yet finite", 10, 1e299, true}, Case{"ordinary", 10, 25, true}}) {
+        SCOPED_TRACE(c.name);
+        CBeam beam(1, CPoint{0, 0}, CPoint{100, 0});
+        beam.SetLength(c.length);
+        CPureLoads set;
+        set.m_dUniformLoad = c.load;
+        set.m_dUniformFrom = 0;
+        set.m_dUniformTo = c.length;
+        beam.GetLoads().push_back(set);
+        beam.GetSimpleReactions()(0, 0) = c.load * c.length / 2;
+        beam.GetSimpleReactions()(1, 0) = c.load * c.length / 2;
+        const CBeamSamples all = CStructure::SummariseSamplesOf(beam);
+        const CBeamSamples printed =
+            CStructure::SummariseSamplesOf(beam, CStructure::Extremes::Skipped);
+        EXPECT_EQ(all.IsFinite(), c.finite);
+        EXPECT_EQ(printed.IsFinite(), c.finite);
+        const auto same = [](double a, double b) {
+            return (std::isnan(a) && std::isnan(b)) || a == b;
+        };
+        using P = CSampleSeries;
+        for (const P::Place place : {P::End1, P::Midspan, P::End2}) {
+            EXPECT_PRED2(same, printed.Moments().At(place), all.Moments().At(place));
+            EXPECT_PRED2(same, printed.Shears().At(place), all.Shears().At(place));
+        }
+    }
 }
 
 // The extremes read as the ends of the sorted list would: a sample that is not a number sorts

@@ -312,10 +312,36 @@ INSTANTIATE_TEST_SUITE_P(
                     "can turn about it.\n"}),
     [](const auto& caseInfo) { return caseInfo.param.name; });
 
+// --timings adds one line on standard error naming every step, and changes nothing printed.
+TEST(TrabexSolve, TimingsTellEveryStepAndLeaveTheOutput) {
+    const std::string file = kExamples + "/portal-frame";
+    for (const bool json : {false, true}) {
+        SCOPED_TRACE(json ? "--json" : "summary");
+        std::vector<std::string> args{file};
+        if (json) {
+            args.insert(args.begin(), "--json");
+        }
+        const Outcome plain = RunSolve(args, "untimed");
+        args.insert(args.begin(), "--timings");
+        const Outcome timed = RunSolve(args, "timed");
+        EXPECT_EQ(timed.status, 0);
+        EXPECT_EQ(timed.out, plain.out);
+        const std::vector<std::string> lines = Lines(timed.err);
+        ASSERT_EQ(lines.size(), 1u) << timed.err;
+        std::size_t at = 0;
+        for (const char* step :
+             {"trabex-solve: read ", " ms, element stiffness ", " ms, numbering ", " ms, assembly ",
+              " ms, solution ", " ms, sampling ", " ms, output ", " ms; ", " ms in all"}) {
+            at = lines[0].find(step, at);
+            EXPECT_NE(at, std::string::npos) << step << " in " << lines[0];
+        }
+    }
+}
+
 TEST(TrabexSolve, HelpExplainsOutputAndExitStatus) {
     const Outcome o = RunSolve({"--help"}, "help");
     EXPECT_EQ(o.status, 0);
-    for (const char* part : {"Usage: trabex-solve [--json] FILE", "--json",
+    for (const char* part : {"Usage: trabex-solve [--json] FILE", "--json", "--timings",
                              "Exit status:", "  2  the file cannot be read"}) {
         EXPECT_NE(o.out.find(part), std::string::npos) << part;
     }

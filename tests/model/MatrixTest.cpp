@@ -119,6 +119,18 @@ TEST(MatrixSharing, ChangingACopyLeavesTheOriginal) {
         {"SetZero", [](matrix& m) { m.SetZero(); }, {{0, 0}, {0, 0}}},
         {"SetIdentity", [](matrix& m) { m.SetIdentity(); }, {{1, 0}, {0, 1}}},
         {"SetSize", [](matrix& m) { m.SetSize(2, 3); }, {{1, 2, 0}, {3, 4, 0}}},
+        {"Assign",
+         [](matrix& m) {
+             const double values[2][2] = {{5, 6}, {7, 8}};
+             m.Assign(values);
+         },
+         {{5, 6}, {7, 8}}},
+        {"Assign of another size",
+         [](matrix& m) {
+             const double values[1][3] = {{5, 6, 7}};
+             m.Assign(values);
+         },
+         {{5, 6, 7}}},
         {"+=",
          [](matrix& m) {
              m += Make({{1, 1}, {1, 1}});
