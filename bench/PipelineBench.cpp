@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <ctime>
 #include <map>
 #include <memory>
@@ -29,7 +30,7 @@ double ThreadMilliseconds() {
 class CStageTimes {
 public:
     void Start() { m_last = ThreadMilliseconds(); }
-    void Lap(const char* stage) {
+    void Lap(const std::string& stage) {
         const double now = ThreadMilliseconds();
         m_ms[stage] += now - m_last;
         m_last = now;
@@ -45,18 +46,12 @@ private:
     std::map<std::string, double> m_ms;
 };
 
-const char* StageName(AnalysisStage stage) {
-    switch (stage) {
-    case AnalysisStage::ElementStiffness:
-        return "2_element_ms";
-    case AnalysisStage::Numbering:
-        return "3_numbering_ms";
-    case AnalysisStage::Assembly:
-        return "4_assembly_ms";
-    case AnalysisStage::Solution:
-        return "5_solve_ms";
-    }
-    return "?";
+// The counter of an analysis stage: its name, numbered in pipeline order after the read.
+std::string StageCounter(AnalysisStage stage) {
+    std::string name =
+        std::to_string(2 + static_cast<int>(stage)) + "_" + AnalysisStageName(stage) + "_ms";
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name;
 }
 
 // Everything trabex-solve does with a problem file of a generated rigid frame (storeys x bays),
@@ -79,7 +74,7 @@ void SolvePipeline(benchmark::State& state) {
         OrderBeamEnds(*doc);
         times.Lap("1_read_ms");
         const AnalysisOutcome outcome = SolveProblem(
-            *doc, messages, [&times](AnalysisStage stage) { times.Lap(StageName(stage)); });
+            *doc, messages, [&times](AnalysisStage stage) { times.Lap(StageCounter(stage)); });
         if (outcome != AnalysisOutcome::Solved) {
             state.SkipWithError("the generated frame did not solve");
             return;
