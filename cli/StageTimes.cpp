@@ -30,5 +30,7 @@ void CStageTimes::Report(std::ostream& out) const {
         out << separator << step << ' ' << Whole(ms) << " ms";
         separator = ", ";
     }
-    out << "; " << Whole(Milliseconds(m_last - m_start)) << " ms in all\n";
+    // A run that stopped before its first step ends has only its whole.
+    out << (m_steps.empty() ? " " : "; ") << Whole(Milliseconds(Clock::now() - m_start))
+        << " ms in all\n";
 }

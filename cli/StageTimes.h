@@ -13,7 +13,8 @@ public:
 
     // Ends the step that ran since the last one ended (or since the start).
     void Done(std::string step);
-    // "trabex-solve: read 12 ms, ..., output 3 ms; 1391 ms in all".
+    // "trabex-solve: read 12 ms, ..., output 3 ms; 1391 ms in all", or only the whole,
+    // "trabex-solve: 2 ms in all", when no step ended.
     void Report(std::ostream& out) const;
 
 private:

@@ -336,6 +336,14 @@ TEST(TrabexSolve, TimingsTellEveryStepAndLeaveTheOutput) {
             EXPECT_NE(at, std::string::npos) << step << " in " << lines[0];
         }
     }
+    // A run that stops before its first step tells only its whole time, after its reason.
+    const Outcome unread = RunSolve({"--timings", kWork + "/no-such-file"}, "timed-unread");
+    EXPECT_EQ(unread.status, 2);
+    const std::vector<std::string> lines = Lines(unread.err);
+    ASSERT_EQ(lines.size(), 2u) << unread.err;
+    EXPECT_EQ(lines[1].rfind("trabex-solve: ", 0), 0u) << lines[1];
+    EXPECT_NE(lines[1].find(" ms in all"), std::string::npos) << lines[1];
+    EXPECT_EQ(lines[1].find(';'), std::string::npos) << lines[1];
 }
 
 TEST(TrabexSolve, HelpExplainsOutputAndExitStatus) {
