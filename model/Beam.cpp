@@ -73,7 +73,12 @@ bool CBeam::IsVertical() const {
 bool CBeam::IsInclined() {
     m_dDx = static_cast<double>(std::llabs(Diff(m_ptEnd1.x, m_ptEnd2.x)));
     m_dDy = static_cast<double>(std::llabs(Diff(m_ptEnd1.y, m_ptEnd2.y)));
-    return m_dDx > 5 && m_dDy > 5;
+    return IsInclinedAsDrawn();
+}
+
+bool CBeam::IsInclinedAsDrawn() const {
+    return std::llabs(Diff(m_ptEnd1.x, m_ptEnd2.x)) > 5 &&
+           std::llabs(Diff(m_ptEnd1.y, m_ptEnd2.y)) > 5;
 }
 
 bool CBeam::IsLoaded() const {

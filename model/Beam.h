@@ -44,7 +44,12 @@ public:
     double GetDy() const { return m_dDy; }
 
     bool IsVertical() const;
+    // Refreshes the stored projections (GetDx, GetDy) from the ends, then answers as
+    // IsInclinedAsDrawn does.
     bool IsInclined();
+    // Both projections of the member more than a few pixels long: IsInclined's answer, for a
+    // beam that may not change.
+    bool IsInclinedAsDrawn() const;
     bool IsLoaded() const;
     double Cos() const;
     double Sin() const;
