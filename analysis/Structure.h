@@ -11,7 +11,6 @@
 #include <vector>
 
 class CArchive;
-class CDC;
 class CJointIndex;
 class CMessageSink;
 class CSparseSolver;
@@ -73,7 +72,6 @@ public:
     void ComputeMemberLoads(CBeam& beam) const;
     static math::matrix ShapeIntegrals(double xh, double xl, double length);
     void Solve(bool& loadsComplete, CMessageSink& messages);
-    void DrawSolvedBanner(CDC& dc) const;
 
     // Samples every beam at 0.01 m stations (lists, combined list and sorted lists), and the
     // factor that brings the largest ordinate of the diagram between 5.5 and 9.
@@ -86,17 +84,12 @@ public:
     enum class Extremes { Kept, Skipped };
     static CBeamSamples SummariseSamplesOf(CBeam& beam, Extremes extremes = Extremes::Kept);
     std::vector<CBeamSamples> SummariseSamples(Extremes extremes = Extremes::Kept);
-    // True when every sample is a finite number.
+    // Every beam's samples and sorted samples, which the diagrams are drawn from; true when
+    // every sample is a finite number, and only then are they worth drawing.
     bool SampleBendingMoments();
     bool SampleShearForces();
     double BendingMomentScale() const;
     double ShearForceScale() const;
-
-    // The diagrams over the drawn frame; nothing is drawn, and false is returned, when a sample
-    // is not a finite number.
-    bool DrawBendingMoments(CDC& dc);
-    bool DrawShearForces(CDC& dc);
-    void DrawSwayDisplacements(CDC& dc, CMessageSink& messages);
 
     void Serialize(CArchive& ar);
 

@@ -2,6 +2,7 @@
 #include "document/TrabexDoc.h"
 #include "platform/MessageSink.h"
 #include "platform/RecordingDC.h"
+#include "results/StructureDiagrams.h"
 
 #include "GeneratedFrames.h"
 
@@ -29,13 +30,15 @@ void DiagramRepaint(benchmark::State& state) {
         dc.Clear();
         switch (diagram) {
         case Moments:
-            structure.DrawBendingMoments(dc);
+            structure.SampleBendingMoments();
+            DrawBendingMoments(dc, structure);
             break;
         case Shears:
-            structure.DrawShearForces(dc);
+            structure.SampleShearForces();
+            DrawShearForces(dc, structure);
             break;
         case Sway:
-            structure.DrawSwayDisplacements(dc, messages);
+            DrawSwayDisplacements(dc, structure, messages);
             break;
         }
     };

@@ -1,6 +1,7 @@
 #include "BendingMom.h"
 
 #include "ResultsDlg.h"
+#include "StructureDiagrams.h"
 #include "document/AnalyseProblem.h"
 #include "document/TrabexDoc.h"
 #include "platform/DC.h"
@@ -82,7 +83,7 @@ void CBendingMom::DrawSolution(CDC& dc) {
         return;
     }
     if (!m_bShowBMD && !m_bShowSway && !m_bShowSFD) {
-        Structure().DrawSolvedBanner(dc);
+        DrawSolvedBanner(dc);
     }
     if (m_bShowBMD) {
         ShowBendingMoments(dc);
@@ -109,23 +110,28 @@ void CBendingMom::RefuseResults() {
     GetDocument()->m_bLoadsComplete = false;
 }
 
+// A diagram is drawn from samples taken afresh; samples that are not all finite draw nothing.
 void CBendingMom::ShowBendingMoments(CDC& dc) {
     DrawTitle(dc, "Structure Bending Moment Distribution:");
-    if (!Structure().DrawBendingMoments(dc)) {
+    if (!Structure().SampleBendingMoments()) {
         RefuseResults();
+        return;
     }
+    DrawBendingMoments(dc, Structure());
 }
 
 void CBendingMom::ShowShearForces(CDC& dc) {
     DrawTitle(dc, "Structure Shear Force Distribution:");
-    if (!Structure().DrawShearForces(dc)) {
+    if (!Structure().SampleShearForces()) {
         RefuseResults();
+        return;
     }
+    DrawShearForces(dc, Structure());
 }
 
 void CBendingMom::ShowSwayDisplacements(CDC& dc) {
     DrawTitle(dc, "Structure Sway Displacements:");
-    Structure().DrawSwayDisplacements(dc, Messages());
+    DrawSwayDisplacements(dc, Structure(), Messages());
 }
 
 void CBendingMom::OnBmd() {

@@ -1,5 +1,6 @@
-#include "Structure.h"
+#include "StructureDiagrams.h"
 
+#include "analysis/Structure.h"
 #include "platform/DC.h"
 #include "platform/MessageSink.h"
 
@@ -39,7 +40,7 @@ enum class MemberShape { Vertical, InclinedRising, InclinedFalling, Horizontal }
 // fall below a horizontal member, left of a vertical one and to the lower side of an inclined one.
 class DiagramAxes {
 public:
-    explicit DiagramAxes(CBeam& beam)
+    explicit DiagramAxes(const CBeam& beam)
         : m_end1(beam.GetEnd1()), m_end2(beam.GetEnd2()), m_shape(ShapeOf(beam)) {
         const double across = 10.0 * beam.GetLength();
         m_cx =
@@ -89,11 +90,11 @@ public:
 private:
     // The vertical test comes first: a steep member counts as vertical even when both its
     // projections make it inclined as well.
-    static MemberShape ShapeOf(CBeam& beam) {
+    static MemberShape ShapeOf(const CBeam& beam) {
         if (beam.IsVertical()) {
             return MemberShape::Vertical;
         }
-        if (beam.IsInclined()) {
+        if (beam.IsInclinedAsDrawn()) {
             return beam.GetEnd2().y < beam.GetEnd1().y ? MemberShape::InclinedRising
                                                        : MemberShape::InclinedFalling;
         }
@@ -107,7 +108,7 @@ private:
     double m_cy = 0;
 };
 
-std::vector<CPoint> MomentPolygon(CBeam& beam, double factor) {
+std::vector<CPoint> MomentPolygon(const CBeam& beam, double factor) {
     const std::vector<double>& samples = beam.GetBM();
     const DiagramAxes axes(beam);
     std::vector<CPoint> points;
@@ -125,7 +126,7 @@ std::vector<CPoint> MomentPolygon(CBeam& beam, double factor) {
 
 // The shear polygon walks the stations by position, as the samples were taken, and always
 // closes at end 2.
-std::vector<CPoint> ShearPolygon(CBeam& beam, double factor) {
+std::vector<CPoint> ShearPolygon(const CBeam& beam, double factor) {
     const std::vector<double>& samples = beam.GetSF();
     const DiagramAxes axes(beam);
     const double length = beam.GetLength();
@@ -195,49 +196,42 @@ CPoint DisplacedEnd(CPoint end, const std::vector<CJoint>& dofJoints,
 
 } // namespace
 
-bool CStructure::DrawBendingMoments(CDC& dc) {
-    if (!SampleBendingMoments()) {
-        return false;
-    }
-    const double factor = BendingMomentScale();
+void DrawBendingMoments(CDC& dc, const CStructure& structure) {
+    const double factor = structure.BendingMomentScale();
     CSelectObject<CBrush> brush(dc, CBrush::Solid(kDiagramFill));
-    for (CBeam& beam : m_vecBeams) {
+    for (const CBeam& beam : structure.GetBeams()) {
         if (!beam.GetBM().empty()) {
             dc.Polygon(MomentPolygon(beam, factor));
         }
     }
-    return true;
 }
 
-bool CStructure::DrawShearForces(CDC& dc) {
-    if (!SampleShearForces()) {
-        return false;
-    }
-    const double factor = ShearForceScale();
+void DrawShearForces(CDC& dc, const CStructure& structure) {
+    const double factor = structure.ShearForceScale();
     CSelectObject<CBrush> brush(dc, CBrush::Solid(kDiagramFill));
-    for (CBeam& beam : m_vecBeams) {
+    for (const CBeam& beam : structure.GetBeams()) {
         if (!beam.GetSF().empty()) {
             dc.Polygon(ShearPolygon(beam, factor));
         }
     }
-    return true;
 }
 
 // The displaced ends are worked out aside: the beams' stored draw points are saved with the
 // problem and must never carry a half-drawn sway.
-void CStructure::DrawSwayDisplacements(CDC& dc, CMessageSink& messages) {
+void DrawSwayDisplacements(CDC& dc, const CStructure& structure, CMessageSink& messages) {
+    const std::vector<CJoint>& dofJoints = structure.GetDofJoints();
+    const math::matrix& displacements = structure.GetDisplacements();
     std::vector<std::pair<CPoint, CPoint>> chords;
     try {
-        const std::optional<double> scale = SwayScale(m_vecDofJoints, m_matDisplacements);
+        const std::optional<double> scale = SwayScale(dofJoints, displacements);
         if (!scale) {
             return;
         }
         const double g = *scale;
-        chords.reserve(m_vecBeams.size());
-        for (const CBeam& beam : m_vecBeams) {
-            chords.emplace_back(
-                DisplacedEnd(beam.GetEnd1(), m_vecDofJoints, m_matDisplacements, g),
-                DisplacedEnd(beam.GetEnd2(), m_vecDofJoints, m_matDisplacements, g));
+        chords.reserve(structure.GetBeams().size());
+        for (const CBeam& beam : structure.GetBeams()) {
+            chords.emplace_back(DisplacedEnd(beam.GetEnd1(), dofJoints, displacements, g),
+                                DisplacedEnd(beam.GetEnd2(), dofJoints, displacements, g));
         }
     } catch (const std::exception& e) {
         messages.Show(std::string(e.what()) + "Global Displacement matrix exception!");
@@ -248,4 +242,12 @@ void CStructure::DrawSwayDisplacements(CDC& dc, CMessageSink& messages) {
         dc.MoveTo(from.x, from.y);
         dc.LineTo(to.x, to.y);
     }
+}
+
+void DrawSolvedBanner(CDC& dc) {
+    dc.TextOut(10, 40, "Structural Stiffness Matrix Calculated");
+    const CSelectObject<CFont> font(dc, CFont::Point(100, "Verdana"));
+    dc.SetTextAlign(TA_CENTER);
+    dc.SetTextColor(RGB(221, 19, 74));
+    dc.TextOut(500, 140, "Trabex version 2.5 solved problem in 0.256 seconds");
 }

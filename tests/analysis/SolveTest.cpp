@@ -3,7 +3,6 @@
 #include "document/FrameBuilder.h"
 #include "document/TrabexDoc.h"
 #include "platform/MessageSink.h"
-#include "platform/RecordingDC.h"
 
 #include <gtest/gtest.h>
 
@@ -436,22 +435,5 @@ INSTANTIATE_TEST_SUITE_P(
         TransformCase{"SteepButVertical", {100, 300}, {105, 340}, {{0, 1}, {1, 0}}},
         TransformCase{"NearlyFlat", {100, 300}, {140, 303}, {{1, 0}, {0, 1}}}),
     [](const auto& caseInfo) { return caseInfo.param.name; });
-
-TEST(DrawSolvedBanner, WritesBothLinesAndRestoresTheFont) {
-    CRecordingDC dc;
-    CStructure().DrawSolvedBanner(dc);
-    const DrawOp* first = dc.FindText("Structural Stiffness Matrix Calculated");
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->points.front(), (CPoint{10, 40}));
-    EXPECT_TRUE(first->state.font.IsDefault());
-    const DrawOp* second = dc.FindText("Trabex version 2.5 solved problem in 0.256 seconds");
-    ASSERT_NE(second, nullptr);
-    EXPECT_EQ(second->points.front(), (CPoint{500, 140}));
-    EXPECT_EQ(second->state.font, CFont::Point(100, "Verdana"));
-    EXPECT_EQ(second->state.textAlign, static_cast<unsigned>(TA_CENTER));
-    EXPECT_EQ(second->state.textColor, RGB(221, 19, 74));
-    EXPECT_TRUE(dc.State().font.IsDefault());
-    EXPECT_EQ(dc.State().textColor, RGB(221, 19, 74));
-}
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "analysis/Structure.h"
 #include "platform/MessageSink.h"
 #include "platform/RecordingDC.h"
+#include "results/StructureDiagrams.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,17 @@ CStructure Cantilever(CPoint end1 = {100, 100}, CPoint end2 = {150, 100}, double
     return Frame({{end1, end2, length, -50, 0}});
 }
 
+// As the solution view draws a diagram: the samples are taken first, then drawn.
+void DrawMoments(CDC& dc, CStructure& structure) {
+    structure.SampleBendingMoments();
+    DrawBendingMoments(dc, structure);
+}
+
+void DrawShears(CDC& dc, CStructure& structure) {
+    structure.SampleShearForces();
+    DrawShearForces(dc, structure);
+}
+
 std::vector<CPoint> OnlyPolygon(const CRecordingDC& dc) {
     const auto polygons = dc.OpsOfKind(DrawKind::Polygon);
     EXPECT_EQ(polygons.size(), 1u);
@@ -60,7 +72,7 @@ std::vector<CPoint> OnlyPolygon(const CRecordingDC& dc) {
 TEST(BendingMomentDiagram, CantileverPolygonStartsAtTheFixedEndAboutEighteenUnitsUp) {
     CStructure structure = Cantilever();
     CRecordingDC dc;
-    structure.DrawBendingMoments(dc);
+    DrawMoments(dc, structure);
     const std::vector<CPoint> points = OnlyPolygon(dc);
     // End 1, then 17.797 units above it (a hogging moment is drawn above a horizontal member),
     // then the first station 0.1 units along with -49.9 kNm: 17.76 up, cut toward zero.
@@ -79,7 +91,7 @@ TEST(BendingMomentDiagram, CantileverPolygonStartsAtTheFixedEndAboutEighteenUnit
 TEST(ShearForceDiagram, CantileverPolygonIsFifteenUnitsUpAndClosesAtEndTwo) {
     CStructure structure = Cantilever();
     CRecordingDC dc;
-    structure.DrawShearForces(dc);
+    DrawShears(dc, structure);
     const std::vector<CPoint> points = OnlyPolygon(dc);
     // One vertex per station position up to 5 m: 500 of them, after the two at end 1.
     ASSERT_EQ(points.size(), 503u);
@@ -96,7 +108,7 @@ TEST(ShearForceDiagram, ClosesAtEndTwoWhereTheMomentPolygonRunsOn) {
     // its shear polygon at end 2 itself.
     CStructure structure = Cantilever({100, 100}, {110, 150}, 5.099);
     CRecordingDC dc;
-    structure.DrawShearForces(dc);
+    DrawShears(dc, structure);
     const std::vector<CPoint> points = OnlyPolygon(dc);
     ASSERT_EQ(points.size(), 512u); // 509 stations
     EXPECT_EQ(points.back(), (CPoint{110, 150}));
@@ -136,7 +148,7 @@ TEST_P(MomentOnMember, VerticesFollowTheMemberClass) {
     const MemberCase& c = GetParam();
     CStructure structure = Cantilever(c.end1, c.end2, c.length);
     CRecordingDC dc;
-    structure.DrawBendingMoments(dc);
+    DrawMoments(dc, structure);
     const std::vector<CPoint> points = OnlyPolygon(dc);
     ASSERT_GT(points.size(), 256u);
     EXPECT_EQ(points.front(), c.end1);
@@ -158,7 +170,7 @@ TEST(DiagramDrawing, FillsWithTheDiagramBrushAndTheCurrentPenAndRestoresBoth) {
         dc.SelectObject(callersPen);
         dc.SelectObject(callersBrush);
         const DrawState before = dc.State();
-        moments ? structure.DrawBendingMoments(dc) : structure.DrawShearForces(dc);
+        moments ? DrawMoments(dc, structure) : DrawShears(dc, structure);
         const auto polygons = dc.OpsOfKind(DrawKind::Polygon);
         ASSERT_EQ(polygons.size(), 2u);
         for (const DrawOp* op : polygons) {
@@ -182,7 +194,7 @@ TEST(BendingMomentDiagram, SaggingIsDrawnBelowAHorizontalMember) {
     beam.GetSimpleReactions()(0, 0) = 20;
     beam.GetSimpleReactions()(1, 0) = 20;
     CRecordingDC dc;
-    structure.DrawBendingMoments(dc);
+    DrawMoments(dc, structure);
     const std::vector<CPoint> points = OnlyPolygon(dc);
     const auto [top, bottom] = std::minmax_element(points.begin(), points.end(),
                                                    [](CPoint a, CPoint b) { return a.y < b.y; });
@@ -239,7 +251,7 @@ TEST_P(SwayOfTip, ChordRunsFromTheFixedEndToTheDisplacedTip) {
     CRecordingDC dc;
     CRecordingMessageSink messages;
     const DrawState before = dc.State();
-    structure.DrawSwayDisplacements(dc, messages);
+    DrawSwayDisplacements(dc, structure, messages);
     EXPECT_TRUE(messages.Messages().empty());
     const auto lines = dc.OpsOfKind(DrawKind::Line);
     ASSERT_EQ(lines.size(), 1u);
@@ -259,8 +271,8 @@ TEST(SwayDiagram, LeavesTheStoredDrawPointsAlone) {
     beam.GetDraw2() = CPoint{9, 10};
     CRecordingDC dc;
     CRecordingMessageSink messages;
-    structure.DrawSwayDisplacements(dc, messages);
-    structure.DrawSwayDisplacements(dc, messages);
+    DrawSwayDisplacements(dc, structure, messages);
+    DrawSwayDisplacements(dc, structure, messages);
     EXPECT_EQ(beam.GetDraw1(), (CPoint{7, 8}));
     EXPECT_EQ(beam.GetDraw2(), (CPoint{9, 10}));
     const auto lines = dc.OpsOfKind(DrawKind::Line);
@@ -273,7 +285,7 @@ TEST(SwayDiagram, SupportedJointsDoNotMove) {
     CStructure structure = SwayFrame(0.5, 0.5, 0.01, "P");
     CRecordingDC dc;
     CRecordingMessageSink messages;
-    structure.DrawSwayDisplacements(dc, messages);
+    DrawSwayDisplacements(dc, structure, messages);
     const auto lines = dc.OpsOfKind(DrawKind::Line);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]->points, (std::vector<CPoint>{{100, 100}, {150, 100}}));
@@ -290,7 +302,7 @@ TEST(SwayDiagram, AnOrdinalOutsideTheDisplacementsIsReportedAndNothingIsDrawn) {
         CRecordingDC dc;
         CRecordingMessageSink messages;
         const DrawState before = dc.State();
-        structure.DrawSwayDisplacements(dc, messages);
+        DrawSwayDisplacements(dc, structure, messages);
         EXPECT_EQ(messages.Messages(),
                   std::vector<std::string>{
                       "matrixT::operator(): Index out of range!Global Displacement matrix "
@@ -299,6 +311,23 @@ TEST(SwayDiagram, AnOrdinalOutsideTheDisplacementsIsReportedAndNothingIsDrawn) {
         EXPECT_EQ(dc.State(), before);
         EXPECT_EQ(structure.GetBeams().front().GetDraw2(), (CPoint{150, 100}));
     }
+}
+
+TEST(DrawSolvedBanner, WritesBothLinesAndRestoresTheFont) {
+    CRecordingDC dc;
+    DrawSolvedBanner(dc);
+    const DrawOp* first = dc.FindText("Structural Stiffness Matrix Calculated");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->points.front(), (CPoint{10, 40}));
+    EXPECT_TRUE(first->state.font.IsDefault());
+    const DrawOp* second = dc.FindText("Trabex version 2.5 solved problem in 0.256 seconds");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->points.front(), (CPoint{500, 140}));
+    EXPECT_EQ(second->state.font, CFont::Point(100, "Verdana"));
+    EXPECT_EQ(second->state.textAlign, static_cast<unsigned>(TA_CENTER));
+    EXPECT_EQ(second->state.textColor, RGB(221, 19, 74));
+    EXPECT_TRUE(dc.State().font.IsDefault());
+    EXPECT_EQ(dc.State().textColor, RGB(221, 19, 74));
 }
 
 } // namespace
