@@ -1,5 +1,6 @@
 #include "Structure.h"
 
+#include "DofIndex.h"
 #include "JointIndex.h"
 #include "LoadChecks.h"
 #include "MemberAxes.h"
@@ -59,13 +60,6 @@ std::string BeamDefect(const CBeam& beam, const std::vector<CBeamProperties>& gr
     return {};
 }
 
-// Unknowns of one end, in the column slots of the beam's block: x, y, rotation.
-struct EndDofs {
-    int x = -1;
-    int y = -1;
-    int rotation = -1;
-};
-
 const char* SupportLetter(const CJoint& joint) {
     const std::string support = joint.GetSupport();
     return IsNormal(support) ? "N" : IsPinned(support) ? "P" : "F";
@@ -102,7 +96,7 @@ struct EndLookup {
 // there; an end that has no DOF joint of its own kind there cannot be numbered. A fixed end
 // has no unknowns, but its joint must be a fixed support too: otherwise the end would be
 // clamped to the ground while its joint moves with the other beams.
-EndDofs FindEndDofs(const CBeam& beam, int end, const EndLookup& lookup) {
+JointDofs FindEndDofs(const CBeam& beam, int end, const EndLookup& lookup) {
     const CPoint pos = end == 1 ? beam.GetEnd1() : beam.GetEnd2();
     const std::string condition = end == 1 ? beam.GetEnd1Cond() : beam.GetEnd2Cond();
     if (IsFixed(condition)) {
@@ -122,10 +116,10 @@ EndDofs FindEndDofs(const CBeam& beam, int end, const EndLookup& lookup) {
         const int n = joint.GetDofOrdinal();
         const int normalJoints = lookup.normalJoints;
         if (normal && IsNormal(joint.GetSupport()) && n >= 1 && n <= normalJoints) {
-            return {3 * n - 3, 3 * n - 2, 3 * n - 1};
+            return NormalJointDofs(n);
         }
         if (!normal && IsPinned(joint.GetSupport()) && n > normalJoints) {
-            return {-1, -1, 2 * normalJoints + n - 1};
+            return PinnedJointDofs(n, normalJoints);
         }
     }
     RefuseEnd(beam, end, normal ? 'N' : 'P', pos, lookup);
@@ -138,7 +132,7 @@ void CheckColumn(int column, int nDof) {
 }
 
 // Writes one end's rows (0..2 or 3..5) of the block and its three column slots.
-void FillEnd(CBeam& beam, unsigned first, const EndDofs& dofs, const MemberAxes& axes, int nDof) {
+void FillEnd(CBeam& beam, unsigned first, const JointDofs& dofs, const MemberAxes& axes, int nDof) {
     CheckColumn(dofs.x, nDof);
     CheckColumn(dofs.y, nDof);
     CheckColumn(dofs.rotation, nDof);
@@ -163,8 +157,8 @@ void FillEnd(CBeam& beam, unsigned first, const EndDofs& dofs, const MemberAxes&
 }
 
 void FillTransform(CBeam& beam, const EndLookup& lookup, int nDof) {
-    const EndDofs end1 = FindEndDofs(beam, 1, lookup);
-    const EndDofs end2 = FindEndDofs(beam, 2, lookup);
+    const JointDofs end1 = FindEndDofs(beam, 1, lookup);
+    const JointDofs end2 = FindEndDofs(beam, 2, lookup);
     const MemberAxes axes = AxesOf(beam);
     FillEnd(beam, 0, end1, axes, nDof);
     FillEnd(beam, 3, end2, axes, nDof);
@@ -266,7 +260,7 @@ void CStructure::NumberDofs(bool& loadsComplete, CMessageSink& messages) {
     for (const CJoint& joint : m_vecDofJoints) {
         m_nNormalJoints += IsNormal(joint.GetSupport()) ? 1 : 0;
     }
-    m_nDof = 3 * m_nNormalJoints + static_cast<int>(m_vecDofJoints.size()) - m_nNormalJoints;
+    m_nDof = DofCount(m_nNormalJoints, static_cast<int>(m_vecDofJoints.size()));
     if (m_nDof < 1) {
         return;
     }

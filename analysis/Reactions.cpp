@@ -1,5 +1,6 @@
 #include "Reactions.h"
 
+#include "DofIndex.h"
 #include "MemberAxes.h"
 #include "Structure.h"
 
@@ -69,12 +70,9 @@ std::map<Position, Action> AppliedJointLoads(const CStructure& structure) {
         if (at.count(pos) != 0) {
             continue;
         }
-        const int n = joint.GetDofOrdinal();
-        if (IsNormal(joint.GetSupport())) {
-            at[pos] = {LoadRow(p, 3 * n - 3), LoadRow(p, 3 * n - 2), LoadRow(p, 3 * n - 1)};
-        } else {
-            at[pos] = {0, 0, LoadRow(p, 2 * normal + n - 1)};
-        }
+        const JointDofs dofs = DofsOf(joint, normal);
+        // A row the joint does not have reads as no load.
+        at[pos] = {LoadRow(p, dofs.x), LoadRow(p, dofs.y), LoadRow(p, dofs.rotation)};
     }
     return at;
 }

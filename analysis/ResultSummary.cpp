@@ -1,5 +1,6 @@
 #include "ResultSummary.h"
 
+#include "DofIndex.h"
 #include "JointIndex.h"
 #include "Structure.h"
 #include "model/EndCondition.h"
@@ -33,9 +34,15 @@ private:
     std::string& m_text;
 };
 
-double DofValue(const CStructure& structure, int index) {
+// A row the joint does not have reads zero either way. A negative row of a damaged ordinal
+// wraps far out of range, which the matrix refuses with its own error.
+double DofValue(const CStructure& structure, int index, RowOutside outside) {
     const math::matrix& d = structure.GetDisplacements();
-    if (index < 0 || static_cast<unsigned>(index) >= d.Rows() || d.Cols() < 1) {
+    if (index == kNoDof) {
+        return 0;
+    }
+    if (outside == RowOutside::ReadsZero &&
+        (index < 0 || static_cast<unsigned>(index) >= d.Rows() || d.Cols() < 1)) {
         return 0;
     }
     return d(static_cast<unsigned>(index), 0);
@@ -59,33 +66,34 @@ void BeamLines(const CBeam& beam, const CBeamSamples& samples, std::string& text
 
 // A joint's displacements from its copy among the joints with unknowns, if it has one.
 JointDisplacement DisplacementFrom(const CStructure& structure, const CJoint& joint,
-                                   const CJoint* dof) {
-    JointDisplacement result;
+                                   const CJoint* dof, RowOutside outside) {
     if (dof == nullptr) {
-        return result;
+        return {};
     }
     const int n = dof->GetDofOrdinal();
+    JointDofs dofs;
     if (IsNormal(joint.GetSupport())) {
-        result = {DofValue(structure, 3 * n - 3), DofValue(structure, 3 * n - 2),
-                  DofValue(structure, 3 * n - 1)};
+        dofs = NormalJointDofs(n);
     }
     if (IsPinned(joint.GetSupport())) {
-        result.rotation = DofValue(structure, 2 * structure.GetNormalJointCount() + n - 1);
+        dofs = PinnedJointDofs(n, structure.GetNormalJointCount());
     }
-    return result;
+    return {DofValue(structure, dofs.x, outside), DofValue(structure, dofs.y, outside),
+            DofValue(structure, dofs.rotation, outside)};
 }
 
 } // namespace
 
 // The last copy at the joint's position speaks for it.
-JointDisplacement DisplacementOf(const CStructure& structure, const CJoint& joint) {
+JointDisplacement DisplacementOf(const CStructure& structure, const CJoint& joint,
+                                 RowOutside outside) {
     const CJoint* dof = nullptr;
     for (const CJoint& candidate : structure.GetDofJoints()) {
         if (candidate.GetPos() == joint.GetPos()) {
             dof = &candidate;
         }
     }
-    return DisplacementFrom(structure, joint, dof);
+    return DisplacementFrom(structure, joint, dof, outside);
 }
 
 std::vector<JointDisplacement> JointDisplacements(const CStructure& structure) {
@@ -95,8 +103,9 @@ std::vector<JointDisplacement> JointDisplacements(const CStructure& structure) {
     result.reserve(structure.GetJoints().size());
     for (const CJoint& joint : structure.GetJoints()) {
         const std::size_t at = index.Last(joint.GetPos());
-        result.push_back(
-            DisplacementFrom(structure, joint, at == CJointIndex::npos ? nullptr : &dofJoints[at]));
+        result.push_back(DisplacementFrom(structure, joint,
+                                          at == CJointIndex::npos ? nullptr : &dofJoints[at],
+                                          RowOutside::ReadsZero));
     }
     return result;
 }

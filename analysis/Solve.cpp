@@ -1,5 +1,6 @@
 #include "Structure.h"
 
+#include "DofIndex.h"
 #include "JointIndex.h"
 #include "Mechanism.h"
 #include "SparseSolver.h"
@@ -68,18 +69,17 @@ void CStructure::BuildJointLoads() {
     m_matJointLoads.SetZero();
     const auto row = [](int index) { return static_cast<unsigned>(index); };
     for (const CJoint& joint : m_vecDofJoints) {
-        const int n = joint.GetDofOrdinal();
         const bool normal = IsNormal(joint.GetSupport());
+        const JointDofs dofs = DofsOf(joint, m_nNormalJoints);
         // Loads are assigned, not added; the vertical load is entered positive downward.
         if (joint.GetHorizLoad() != 0 && normal) {
-            m_matJointLoads(row(3 * n - 3), 0) = joint.GetHorizLoad();
+            m_matJointLoads(row(dofs.x), 0) = joint.GetHorizLoad();
         }
         if (joint.GetVertLoad() != 0 && normal) {
-            m_matJointLoads(row(3 * n - 2), 0) = -joint.GetVertLoad();
+            m_matJointLoads(row(dofs.y), 0) = -joint.GetVertLoad();
         }
         if (joint.GetCouple() != 0) {
-            const int r = normal ? 3 * n - 1 : 2 * m_nNormalJoints + n - 1;
-            m_matJointLoads(row(r), 0) = joint.GetCouple();
+            m_matJointLoads(row(dofs.rotation), 0) = joint.GetCouple();
         }
     }
 }

@@ -1,7 +1,7 @@
 #include "ResultsDlg.h"
 
+#include "analysis/ResultSummary.h"
 #include "document/TrabexDoc.h"
-#include "model/EndCondition.h"
 #include "model/Round.h"
 #include "platform/DataExchange.h"
 #include "res/resource.h"
@@ -78,10 +78,9 @@ double SafetyFactor(double capacity, double demand) {
     return std::isfinite(factor) ? Shown(factor) : std::numeric_limits<double>::quiet_NaN();
 }
 
-// A displacement-vector entry in millimetres or thousandths of a radian. A negative index
-// wraps far out of range, which the matrix refuses with its own error.
-double Thousandths(const math::matrix& d, int index) {
-    return Shown(d(static_cast<unsigned>(index), 0) * 1000);
+// A displacement in millimetres, or a rotation in thousandths of a radian.
+double Thousandths(double value) {
+    return Shown(value * 1000);
 }
 
 struct GraphPoint {
@@ -242,9 +241,9 @@ void CResultsDlg::QueryBeam() {
                                   LargestMagnitude(beam->GetSFSorted()));
 }
 
-// Displacements in millimetres and the rotation in thousandths of a radian, read where the
-// joint's copy among the joints with unknowns has its ordinal. A fixed joint has no copy and
-// keeps zeros; a pinned one has only its rotation.
+// Displacements in millimetres and the rotation in thousandths of a radian, read as the
+// printed summary reads them. A fixed joint keeps zeros; a pinned one has only its rotation. A
+// displacement vector too short for the joint is reported, and the joint keeps zeros.
 void CResultsDlg::QueryJoint() {
     if (QueriedBeam() == nullptr) {
         MessageBox("Please Choose a beam number before querying results!!");
@@ -254,27 +253,11 @@ void CResultsDlg::QueryJoint() {
     if (joint == nullptr) {
         return;
     }
-    const math::matrix& d = m_structure.GetDisplacements();
-    const std::vector<CJoint>& dofJoints = m_structure.GetDofJoints();
     try {
-        for (const CJoint& dof : dofJoints) {
-            if (dof.GetPos() == joint->GetPos() && IsNormal(dof.GetSupport())) {
-                const int n = dof.GetDofOrdinal();
-                m_dDispX = Thousandths(d, 3 * n - 3);
-                m_dDispY = Thousandths(d, 3 * n - 2);
-            }
-        }
-        for (const CJoint& dof : dofJoints) {
-            if (dof.GetPos() != joint->GetPos()) {
-                continue;
-            }
-            const int n = dof.GetDofOrdinal();
-            if (IsNormal(dof.GetSupport())) {
-                m_dRotation = Thousandths(d, 3 * n - 1);
-            } else if (IsPinned(dof.GetSupport())) {
-                m_dRotation = Thousandths(d, 2 * m_structure.GetNormalJointCount() + n - 1);
-            }
-        }
+        const JointDisplacement d = DisplacementOf(m_structure, *joint, RowOutside::Throws);
+        m_dDispX = Thousandths(d.x);
+        m_dDispY = Thousandths(d.y);
+        m_dRotation = Thousandths(d.rotation);
     } catch (const std::exception& error) {
         MessageBox(std::string(error.what()) + "1 Global Displacement matrix exception!");
     }

@@ -1,5 +1,6 @@
 #include "StructureDiagrams.h"
 
+#include "analysis/DofIndex.h"
 #include "analysis/Structure.h"
 #include "platform/DC.h"
 #include "platform/MessageSink.h"
@@ -160,8 +161,8 @@ std::optional<double> SwayScale(const std::vector<CJoint>& dofJoints,
         if (joint.GetSupport() != "N") {
             continue;
         }
-        const int n = joint.GetDofOrdinal();
-        for (const int row : {3 * n - 3, 3 * n - 2}) {
+        const JointDofs dofs = NormalJointDofs(joint.GetDofOrdinal());
+        for (const int row : {dofs.x, dofs.y}) {
             const double size = std::fabs(ReadDisplacement(displacements, row));
             if (!std::isfinite(size)) {
                 return std::nullopt;
@@ -186,9 +187,9 @@ CPoint DisplacedEnd(CPoint end, const std::vector<CJoint>& dofJoints,
     CPoint moved = end;
     for (const CJoint& joint : dofJoints) {
         if (joint.GetPos() == end && joint.GetSupport() == "N") {
-            const int n = joint.GetDofOrdinal();
-            moved.x = Trunc(g * ReadDisplacement(displacements, 3 * n - 3) + moved.x);
-            moved.y = Trunc(moved.y - g * ReadDisplacement(displacements, 3 * n - 2));
+            const JointDofs dofs = NormalJointDofs(joint.GetDofOrdinal());
+            moved.x = Trunc(g * ReadDisplacement(displacements, dofs.x) + moved.x);
+            moved.y = Trunc(moved.y - g * ReadDisplacement(displacements, dofs.y));
         }
     }
     return moved;

@@ -1,6 +1,8 @@
 #include "BendingMomProblems.h"
 
+#include "analysis/ResultSummary.h"
 #include "document/AnalyseProblem.h"
+#include "platform/Format.h"
 #include "platform/MessageSink.h"
 #include "platform/RecordingDialogHost.h"
 #include "platform/RecordingViewHost.h"
@@ -200,6 +202,33 @@ TEST_F(ResultsDialog, APinnedJointShowsOnlyItsRotation) {
     EXPECT_EQ(host.Text(IDC_ROTATION), "10");
     Query("1", "0", "2");
     EXPECT_EQ(host.Text(IDC_ROTATION), "-5");
+    EXPECT_TRUE(host.Messages().empty());
+}
+
+// A portal with a fixed and a pinned base, pushed sideways at its top left: every kind of joint
+// reads in the dialog as the printed summary prints it, in millimetres and thousandths.
+TEST_F(ResultsDialog, EveryJointReadsAsTheSummaryPrintsIt) {
+    problems::Define(doc, {{{100, 100}, {100, 200}, "N", "F"},
+                           {{100, 100}, {150, 100}, "N", "N"},
+                           {{150, 100}, {150, 200}, "N", "P"}});
+    doc.m_structure.GetJoints()[0].SetHorizLoad(10);
+    Analyse();
+    const std::vector<std::string> summary = ResultSummaryLines(doc.m_structure);
+    const std::vector<CJoint>& joints = doc.m_structure.GetJoints();
+    ASSERT_EQ(joints.size(), 4u);
+    ASSERT_EQ(summary.size(), 1 + 2 * 3 + joints.size());
+    Open();
+    for (std::size_t i = 0; i < joints.size(); ++i) {
+        const std::string number = std::to_string(joints[i].GetJoint());
+        Query("1", "0", number);
+        const auto field = [this](unsigned nID) {
+            return FormatFixed(ParseNumber(host.Text(nID)).value_or(-1e9), 3);
+        };
+        EXPECT_EQ("Joint number {" + number + "}, disp. X= {" + field(IDC_EDITXmm) +
+                      "} mm, disp. Y= {" + field(IDC_EDITYmm) + "} mm, rotation= {" +
+                      field(IDC_ROTATION) + "} rads",
+                  summary[1 + 2 * 3 + i]);
+    }
     EXPECT_TRUE(host.Messages().empty());
 }
 
