@@ -1,5 +1,7 @@
 #include "BeamSamples.h"
 
+#include "Stations.h"
+
 #include "model/Beam.h"
 
 #include <cmath>
@@ -26,7 +28,7 @@ std::size_t CaptureAt(double index) {
 } // namespace
 
 CSampleSeries::CSampleSeries(double length)
-    : m_index{0, IndexOf((length / 2) * 100), IndexOf(length * 100)},
+    : m_index{0, IndexOf((length / 2) * kStationsPerMetre), IndexOf(length * kStationsPerMetre)},
       m_capture{CaptureAt(m_index[End1]), CaptureAt(m_index[Midspan]), CaptureAt(m_index[End2])},
       m_least(kNaN), m_greatest(kNaN) {}
 

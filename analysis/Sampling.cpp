@@ -1,13 +1,12 @@
 #include "Structure.h"
 
 #include "BeamSamples.h"
+#include "Stations.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-constexpr double kStation = 0.01; // metres between stations
 
 // Ascending, with any value that is not a number last: a plain sort of a list holding one
 // could read past its ends.
@@ -65,7 +64,7 @@ bool EndsAreFinite(const std::vector<double>& sorted) {
 // once rather than by doubling.
 std::size_t ExpectedSamples(double length) {
     return std::isfinite(length) && length > 0 && length < 1e7
-               ? static_cast<std::size_t>(length * 100) + 3
+               ? static_cast<std::size_t>(length * kStationsPerMetre) + 3
                : 2;
 }
 
@@ -193,14 +192,6 @@ SamplingInputs ReadSamplingInputs(CBeam& beam) {
                           beam.IsLoaded(),
                           withGlobal,
                           withGlobal ? beam.Cos() : 0.0};
-}
-
-// The stations of a beam: 0.01 m, then each the last plus 0.01 m, up to its length. Every
-// sample's digits depend on this running sum, so it is the one way stations are reached.
-template <class Visit> void ForEachStation(double length, Visit&& visit) {
-    for (double x = kStation; x <= length; x += kStation) {
-        visit(x);
-    }
 }
 
 // A beam's bending moment at a station in its two parts: the free moment of the loads on a

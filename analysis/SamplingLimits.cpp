@@ -1,5 +1,7 @@
 #include "SamplingLimits.h"
 
+#include "Stations.h"
+
 #include "model/Beam.h"
 #include "platform/Format.h"
 
@@ -10,7 +12,7 @@
 namespace {
 
 double Stations(const CBeam& beam) {
-    return 100 * beam.GetLength() + 2;
+    return kStationsPerMetre * beam.GetLength() + 2;
 }
 
 std::string Rounded(double value) {

@@ -1,6 +1,7 @@
 #include "ResultsDlg.h"
 
 #include "analysis/ResultSummary.h"
+#include "analysis/Stations.h"
 #include "document/TrabexDoc.h"
 #include "model/Round.h"
 #include "platform/DataExchange.h"
@@ -29,7 +30,6 @@ constexpr CDialogTemplate kTemplate{IDD_BMDISP, "Bending Moments and Displacemen
 
 constexpr COLORREF kGraphLineColour = RGB(255, 50, 0);
 constexpr int kGraphLineWidth = 2;
-constexpr double kStation = 0.01; // metres between the samples of a beam
 // Below this a beam carries no moment or shear worth dividing by.
 constexpr double kLeastDemand = 1e-9;
 
@@ -42,19 +42,6 @@ double Shown(double value) {
 bool HasSamples(const CBeam& beam) {
     return !beam.GetBM().empty() && !beam.GetBMSorted().empty() && !beam.GetSF().empty() &&
            !beam.GetSFSorted().empty();
-}
-
-// The index of the last station at or before the position, found by adding 0.01 m steps as
-// the sampling placed its stations, so that the index lands on the sample of that very
-// station. The walk stops at limit: an index there reads past the samples.
-std::size_t StationIndex(double position, std::size_t limit) {
-    std::size_t index = 0;
-    double p = kStation;
-    while (p <= position && index < limit) {
-        ++index;
-        p += kStation;
-    }
-    return index;
 }
 
 bool PositionOnBeam(double position, const CBeam& beam) {
@@ -93,12 +80,12 @@ struct GraphPoint {
 std::vector<GraphPoint> Outline(const std::vector<double>& samples) {
     std::vector<GraphPoint> points{{0, 0}};
     points.reserve(samples.size() + 3);
-    double p = 0;
+    CStationWalk walk;
     for (const double value : samples) {
-        points.push_back({100 * p, value});
-        p += kStation;
+        points.push_back({100 * walk.Position(), value});
+        walk.Next();
     }
-    points.push_back({100 * p, 0});
+    points.push_back({100 * walk.Position(), 0});
     points.push_back({0, 0});
     return points;
 }

@@ -1,6 +1,7 @@
 #include "StructureDiagrams.h"
 
 #include "analysis/DofIndex.h"
+#include "analysis/Stations.h"
 #include "analysis/Structure.h"
 #include "platform/DC.h"
 #include "platform/MessageSink.h"
@@ -20,8 +21,7 @@ namespace {
 constexpr COLORREF kDiagramFill = RGB(255, 252, 128);
 constexpr COLORREF kSwayColour = RGB(10, 10, 245);
 constexpr int kSwayPenWidth = 2;
-// Stations are 0.01 m apart and the frame is drawn at 10 units to the metre.
-constexpr double kStep = 0.01;
+// The frame is drawn at 10 units to the metre.
 constexpr double kUnitsPerMetre = 10.0;
 
 // Diagram coordinates are worked out in double and cut to whole units toward zero. A degenerate
@@ -116,12 +116,11 @@ std::vector<CPoint> MomentPolygon(const CBeam& beam, double factor) {
     points.reserve(samples.size() + 2);
     points.push_back(axes.End1());
     points.push_back(axes.At(0.0, 2 * factor * samples[0]));
-    double s = kStep;
+    CStationWalk walk;
     for (std::size_t k = 1; k < samples.size(); ++k) {
-        points.push_back(axes.At(s, 2 * factor * samples[k]));
-        s += kStep;
+        points.push_back(axes.At(walk.Next(), 2 * factor * samples[k]));
     }
-    points.push_back(axes.MomentClosing(s));
+    points.push_back(axes.MomentClosing(walk.Next()));
     return points;
 }
 
@@ -135,10 +134,11 @@ std::vector<CPoint> ShearPolygon(const CBeam& beam, double factor) {
     points.reserve(samples.size() + 2);
     points.push_back(axes.End1());
     points.push_back(axes.At(0.0, 2 * factor * samples[0]));
-    double s = kStep;
+    CStationWalk walk;
+    double s = walk.Next();
     for (std::size_t k = 1; s <= length && k < samples.size(); ++k) {
         points.push_back(axes.At(s, 2 * factor * samples[k]));
-        s += kStep;
+        s = walk.Next();
     }
     points.push_back(axes.End2());
     return points;
