@@ -4,13 +4,12 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 
 MemberAxes AxesOf(const CBeam& beam) {
     // Screen y grows downward; the analysis has y upward.
     const std::int64_t dx = static_cast<std::int64_t>(beam.GetEnd2().x) - beam.GetEnd1().x;
     const std::int64_t dy = static_cast<std::int64_t>(beam.GetEnd1().y) - beam.GetEnd2().y;
-    if (std::llabs(dx) > 5 && std::llabs(dy) > 5) {
+    if (beam.IsInclinedAsDrawn()) {
         const double dX = static_cast<double>(dx);
         const double dY = static_cast<double>(dy);
         const double lp = std::sqrt(dY * dY + dX * dX);

@@ -4,6 +4,7 @@
 #include "MemberAxes.h"
 #include "Structure.h"
 
+#include "model/DrawingScale.h"
 #include "model/EndCondition.h"
 
 #include <algorithm>
@@ -88,8 +89,8 @@ struct Resultant {
     CPoint origin;
     Action sum;
     void Add(CPoint at, const Action& a) {
-        const double rx = 0.1 * (static_cast<double>(at.x) - origin.x);
-        const double ry = -0.1 * (static_cast<double>(at.y) - origin.y);
+        const double rx = kMetresPerPixel * (static_cast<double>(at.x) - origin.x);
+        const double ry = -kMetresPerPixel * (static_cast<double>(at.y) - origin.y);
         sum += Action{a.x, a.y, a.moment + rx * a.y - ry * a.x};
     }
 };

@@ -1,6 +1,7 @@
 #include "JointGridDlg.h"
 
 #include "document/TrabexDoc.h"
+#include "model/DrawingScale.h"
 #include "platform/DataExchange.h"
 #include "platform/Format.h"
 #include "res/resource.h"
@@ -21,8 +22,6 @@ constexpr CDialogItem kItems[] = {
     {IDOK, EDialogItem::DefaultButton},
 };
 constexpr CDialogTemplate kTemplate{IDD_GRIDDLG, "Update Joints", kItems};
-
-constexpr int kPixelsPerMetre = 10;
 
 // Whole metres from the origin, truncated toward zero; in 64 bits, as points read from a file
 // may lie far apart.

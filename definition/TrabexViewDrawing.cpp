@@ -4,6 +4,7 @@
 #include "TrabexView.h"
 
 #include "document/TrabexDoc.h"
+#include "model/DrawingScale.h"
 #include "platform/DC.h"
 #include "platform/Format.h"
 
@@ -22,9 +23,10 @@ constexpr COLORREF kJointRed = RGB(255, 0, 0);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
-// 10 pixels to the metre: a minor grid line every metre, a major one every 10 m.
-constexpr int kMinorStep = 10;
-constexpr int kMajorStep = 100;
+// A minor grid line every metre, a mid one at 5 m and a major one every 10 m.
+constexpr int kMinorStep = kPixelsPerMetre;
+constexpr int kMidStep = 5 * kPixelsPerMetre;
+constexpr int kMajorStep = 10 * kPixelsPerMetre;
 
 // Every page is drawn on 1000 x 1000 logical units, whatever the printer.
 constexpr int kPageUnits = 1000;
@@ -60,7 +62,7 @@ void CTrabexView::DrawGrid(CDC& dc, const CRect& area) {
     const CPen major{PS_SOLID, 1, kMajorGrid};
     const CPen mid{PS_SOLID, 1, kMidGrid};
     const CPen minor{PS_SOLID, 1, kMinorGrid};
-    auto penFor = [&](int k) -> const CPen& { return k == 50 ? mid : minor; };
+    auto penFor = [&](int k) -> const CPen& { return k == kMidStep ? mid : minor; };
 
     dc.MoveTo(area.left, area.bottom);
     CSelectObject<CPen> previous(dc, major);

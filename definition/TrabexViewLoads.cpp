@@ -5,6 +5,7 @@
 
 #include "PixelCoordinate.h"
 #include "document/TrabexDoc.h"
+#include "model/DrawingScale.h"
 #include "platform/DC.h"
 #include "platform/Format.h"
 
@@ -17,7 +18,6 @@ constexpr COLORREF kLoadPen = RGB(248, 1, 45);
 constexpr COLORREF kLoadFill = RGB(0, 0, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 
-constexpr double kPixelsPerMetre = 10;
 constexpr double kArrow = 30; // shaft length
 constexpr double kHead = 6;   // head stroke offsets
 constexpr double kBar = 10;   // height of a distributed-load bar

@@ -2,6 +2,7 @@
 
 #include "TrabexDoc.h"
 #include "analysis/Structure.h"
+#include "model/DrawingScale.h"
 
 CFrameBuilder& CFrameBuilder::Group(int number, double youngs, double area, double secondMoment,
                                     double plasticModulus, double yieldStress) {
@@ -82,8 +83,9 @@ void CFrameBuilder::BuildInto(CTrabexDoc& doc) const {
 CFrameBuilder CFrameBuilder::RigidFrame(int storeys, int bays) {
     constexpr int left = 40;
     constexpr int ground = 420;
-    constexpr int bay = 60;    // pixels: 6 m
-    constexpr int storey = 40; // pixels: 4 m
+    constexpr int bayMetres = 6;
+    constexpr int bay = bayMetres * kPixelsPerMetre;
+    constexpr int storey = 4 * kPixelsPerMetre;
     CFrameBuilder frame;
     frame.Group(1, 205, 64.6, 14140, 896, 0.275);
     for (int level = 1; level <= storeys; ++level) {
@@ -94,7 +96,7 @@ CFrameBuilder CFrameBuilder::RigidFrame(int storeys, int bays) {
         }
         for (int span = 0; span < bays; ++span) {
             const int x = left + span * bay;
-            frame.Load(frame.Beam({x, y}, {x + bay, y}, "N", "N"), UniformLoad(10, 0, 6));
+            frame.Load(frame.Beam({x, y}, {x + bay, y}, "N", "N"), UniformLoad(10, 0, bayMetres));
         }
         frame.JointLoad({left, y}, 5, 0, 0);
     }

@@ -1,6 +1,7 @@
 #include "Beam.h"
 
 #include "BeamProperties.h"
+#include "DrawingScale.h"
 #include "Round.h"
 
 #include <cmath>
@@ -9,6 +10,11 @@
 #include <utility>
 
 namespace {
+
+// A member narrower than 2 m counts as a column.
+constexpr std::int64_t kColumnWidth = 2 * kPixelsPerMetre;
+// A projection of this many pixels or fewer is the slant of a hand-drawn member, not a slope.
+constexpr std::int64_t kSlant = 5;
 
 // Pixel differences are formed in 64 bits: points read from a file can lie far apart.
 std::int64_t Diff(int a, int b) {
@@ -58,7 +64,7 @@ void CBeam::CopyModel(const CBeam& other) {
 }
 
 void CBeam::ComputeLength() {
-    m_dLength = Round(0.1 * PixelDistance(m_ptEnd1, m_ptEnd2), 3);
+    m_dLength = Round(kMetresPerPixel * PixelDistance(m_ptEnd1, m_ptEnd2), 3);
 }
 
 // A beam less than 2 m wide counts as vertical, unless it is nearly horizontal: otherwise a
@@ -66,8 +72,8 @@ void CBeam::ComputeLength() {
 bool CBeam::IsVertical() const {
     const std::int64_t dx = std::llabs(Diff(m_ptEnd1.x, m_ptEnd2.x));
     const std::int64_t dy = std::llabs(Diff(m_ptEnd1.y, m_ptEnd2.y));
-    const bool nearlyHorizontal = dy <= 5 && dy < dx;
-    return dx < 20 && !nearlyHorizontal;
+    const bool nearlyHorizontal = dy <= kSlant && dy < dx;
+    return dx < kColumnWidth && !nearlyHorizontal;
 }
 
 bool CBeam::IsInclined() {
@@ -77,8 +83,8 @@ bool CBeam::IsInclined() {
 }
 
 bool CBeam::IsInclinedAsDrawn() const {
-    return std::llabs(Diff(m_ptEnd1.x, m_ptEnd2.x)) > 5 &&
-           std::llabs(Diff(m_ptEnd1.y, m_ptEnd2.y)) > 5;
+    return std::llabs(Diff(m_ptEnd1.x, m_ptEnd2.x)) > kSlant &&
+           std::llabs(Diff(m_ptEnd1.y, m_ptEnd2.y)) > kSlant;
 }
 
 bool CBeam::IsLoaded() const {

@@ -3,6 +3,7 @@
 #include "analysis/DofIndex.h"
 #include "analysis/Stations.h"
 #include "analysis/Structure.h"
+#include "model/DrawingScale.h"
 #include "platform/DC.h"
 #include "platform/MessageSink.h"
 
@@ -21,8 +22,6 @@ namespace {
 constexpr COLORREF kDiagramFill = RGB(255, 252, 128);
 constexpr COLORREF kSwayColour = RGB(10, 10, 245);
 constexpr int kSwayPenWidth = 2;
-// The frame is drawn at 10 units to the metre.
-constexpr double kUnitsPerMetre = 10.0;
 
 // Diagram coordinates are worked out in double and cut to whole units toward zero. A degenerate
 // member (zero length) or an absurd result must not turn into an undefined conversion.
@@ -43,7 +42,7 @@ class DiagramAxes {
 public:
     explicit DiagramAxes(const CBeam& beam)
         : m_end1(beam.GetEnd1()), m_end2(beam.GetEnd2()), m_shape(ShapeOf(beam)) {
-        const double across = 10.0 * beam.GetLength();
+        const double across = kPixelsPerMetre * beam.GetLength();
         m_cx =
             static_cast<double>(std::llabs(static_cast<long long>(m_end2.x) - m_end1.x)) / across;
         m_cy =
@@ -53,7 +52,7 @@ public:
     CPoint At(double s, double d) const {
         const double x1 = m_end1.x;
         const double y1 = m_end1.y;
-        const double along = kUnitsPerMetre * s;
+        const double along = kPixelsPerMetre * s;
         switch (m_shape) {
         case MemberShape::Vertical:
             return CPoint{Trunc(x1 - d), Trunc(y1 + along)};
@@ -72,7 +71,7 @@ public:
     // The moment polygon of a straight member closes on the member line at the position reached
     // after its last sample; an inclined one closes at end 2.
     CPoint MomentClosing(double s) const {
-        const double along = kUnitsPerMetre * s;
+        const double along = kPixelsPerMetre * s;
         switch (m_shape) {
         case MemberShape::Vertical:
             return CPoint{m_end2.x, Trunc(m_end1.y + along)};
