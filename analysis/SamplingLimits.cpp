@@ -40,15 +40,16 @@ std::string FindSamplingFault(const std::vector<CBeam>& beams) {
         sets += beam.GetLoads().size();
     }
     if (stations > kMaxSampleStations) {
-        return "its beams measure " + Rounded(metres) +
-               " m in all, more than the 300 km of beams a problem may hold.";
+        return "its beams measure " + Rounded(metres) + " m in all, more than the " +
+               Rounded(kMaxTotalBeamLength / 1e3) + " km of beams a problem may hold.";
     }
     const double work = SamplingWork(beams);
     if (work > kMaxSamplingWork) {
         return "its beams carry too many load sets for their length: " + std::to_string(sets) +
                " load sets on " + Rounded(metres) +
                " m of beams, which would take every repaint about " + Rounded(work) +
-               " load evaluations, more than the 300 million a problem may take.";
+               " load evaluations, more than the " + Rounded(kMaxSamplingWork / 1e6) +
+               " million a problem may take.";
     }
     return {};
 }

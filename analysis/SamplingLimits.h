@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Stations.h"
+
 #include <string>
 #include <vector>
 
@@ -8,9 +10,10 @@ class CBeam;
 // Every repaint of the results samples each load set of every beam at 0.01 m stations, and
 // keeps six numbers a station for the diagrams and the results dialog. These bounds hold any
 // problem the program takes to a few seconds of sampling and about a gigabyte of lists.
-inline constexpr double kMaxBeamLength = 1000.0;  // metres
-inline constexpr double kMaxSampleStations = 3e7; // over all beams: 300 km of beams
-inline constexpr double kMaxSamplingWork = 3e8;   // load sets x stations, over all beams
+inline constexpr double kMaxBeamLength = 1000.0;     // metres
+inline constexpr double kMaxTotalBeamLength = 300e3; // metres, over all beams
+inline constexpr double kMaxSampleStations = kStationsPerMetre * kMaxTotalBeamLength;
+inline constexpr double kMaxSamplingWork = 3e8; // load sets x stations, over all beams
 
 // Written so that a length that is not a number is outside too.
 inline bool LengthWithinLimit(double length) {

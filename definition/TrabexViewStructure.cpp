@@ -29,8 +29,8 @@ std::string FindBeamsFault(const std::vector<CBeam>& beams) {
     for (const CBeam& beam : beams) {
         if (!LengthWithinLimit(beam.GetLength())) {
             return "beam " + std::to_string(beam.GetBeam()) + " would be " +
-                   FormatNumber(beam.GetLength()) +
-                   " m long, and a beam may be at most 1000 m long.";
+                   FormatNumber(beam.GetLength()) + " m long, and a beam may be at most " +
+                   FormatShortest(kMaxBeamLength) + " m long.";
         }
     }
     return FindSamplingFault(beams);

@@ -33,7 +33,8 @@ std::string CheckPoint(CPoint point, const Name& what) {
         return {};
     }
     return what() + " lies at (" + std::to_string(point.x) + ", " + std::to_string(point.y) +
-           "); pixel coordinates must lie between -1000000 and 1000000.";
+           "); pixel coordinates must lie between " + std::to_string(-kMaxCoordinate) + " and " +
+           std::to_string(kMaxCoordinate) + ".";
 }
 
 struct NamedValue {
@@ -73,7 +74,7 @@ std::string CheckBeam(CBeam& beam, const Name& owner) {
     const double length = beam.GetLength();
     if (fault.empty() && !LengthWithinLimit(length)) {
         fault = owner() + " has a length of " + FormatShortest(length) +
-                " m; lengths must lie between 0 and 1000 m.";
+                " m; lengths must lie between 0 and " + FormatShortest(kMaxBeamLength) + " m.";
     }
     const std::pair<CPoint, const char*> points[] = {
         {beam.GetEnd1(), "end 1 of "},
