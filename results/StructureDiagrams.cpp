@@ -143,6 +143,18 @@ std::vector<CPoint> ShearPolygon(const CBeam& beam, double factor) {
     return points;
 }
 
+// One filled polygon a beam that holds samples of the diagram.
+void DrawDiagram(CDC& dc, const CStructure& structure, double factor,
+                 const std::vector<double>& (CBeam::*samples)() const,
+                 std::vector<CPoint> (*polygon)(const CBeam&, double)) {
+    CSelectObject<CBrush> brush(dc, CBrush::Solid(kDiagramFill));
+    for (const CBeam& beam : structure.GetBeams()) {
+        if (!(beam.*samples)().empty()) {
+            dc.Polygon(polygon(beam, factor));
+        }
+    }
+}
+
 double ReadDisplacement(const math::matrix& displacements, int row) {
     if (row < 0) {
         throw math::matrix_error("matrixT::operator(): Index out of range!");
@@ -197,23 +209,11 @@ CPoint DisplacedEnd(CPoint end, const std::vector<CJoint>& dofJoints,
 } // namespace
 
 void DrawBendingMoments(CDC& dc, const CStructure& structure) {
-    const double factor = structure.BendingMomentScale();
-    CSelectObject<CBrush> brush(dc, CBrush::Solid(kDiagramFill));
-    for (const CBeam& beam : structure.GetBeams()) {
-        if (!beam.GetBM().empty()) {
-            dc.Polygon(MomentPolygon(beam, factor));
-        }
-    }
+    DrawDiagram(dc, structure, structure.BendingMomentScale(), &CBeam::GetBM, &MomentPolygon);
 }
 
 void DrawShearForces(CDC& dc, const CStructure& structure) {
-    const double factor = structure.ShearForceScale();
-    CSelectObject<CBrush> brush(dc, CBrush::Solid(kDiagramFill));
-    for (const CBeam& beam : structure.GetBeams()) {
-        if (!beam.GetSF().empty()) {
-            dc.Polygon(ShearPolygon(beam, factor));
-        }
-    }
+    DrawDiagram(dc, structure, structure.ShearForceScale(), &CBeam::GetSF, &ShearPolygon);
 }
 
 // The displaced ends are worked out aside: the beams' stored draw points are saved with the
