@@ -59,3 +59,12 @@ void CStructure::ResetNumbering() {
     m_nDof = 0;
     m_nNormalJoints = 0;
 }
+
+void CStructure::DropResults() {
+    ResetNumbering();
+    m_matDisplacements.SetZero();
+    m_stiffnessTerms.clear();
+    for (CBeam& beam : m_vecBeams) {
+        beam.DropResults();
+    }
+}

@@ -64,6 +64,9 @@ public:
 
     // Forgets the numbering of the unknowns, so that the next analysis builds it afresh.
     void ResetNumbering();
+    // Forgets the numbering, the displacements, and every beam's end forces and samples: what
+    // the model gave before it changed.
+    void DropResults();
 
     // The analysis proper, in the order a solution-view repaint runs it. A failure is reported
     // through messages and clears loadsComplete.

@@ -3,6 +3,7 @@
 #include "platform/MessageSink.h"
 
 #include "GeneratedFrames.h"
+#include "testsupport/EditStructure.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,7 +18,7 @@ void AnalysisRepaint(benchmark::State& state) {
     CTrabexDoc doc;
     GeneratedFrame(state).BuildInto(doc);
     CRecordingMessageSink messages;
-    CStructure& structure = doc.m_structure;
+    CStructure& structure = EditStructure(doc);
     // The first repaint makes the numbering, the ordering and the sample lists; the others
     // reuse them, as the view's repaints do.
     AnalyseProblem(doc, messages);
@@ -43,7 +44,7 @@ void AnalysisFirstRepaint(benchmark::State& state) {
         frame.BuildInto(*doc);
         state.ResumeTiming();
         benchmark::DoNotOptimize(AnalyseProblem(*doc, messages));
-        benchmark::DoNotOptimize(doc->m_structure.GetDisplacements());
+        benchmark::DoNotOptimize(doc->GetStructure().GetDisplacements());
         state.PauseTiming();
         doc.reset();
         state.ResumeTiming();

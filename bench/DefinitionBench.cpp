@@ -31,8 +31,8 @@ void DefinitionRepaint(benchmark::State& state) {
     if (!messages.Messages().empty()) {
         state.SkipWithError("the generated frame raised a message");
     }
-    state.counters["members"] = static_cast<double>(doc.m_structure.GetBeams().size());
-    state.counters["points"] = static_cast<double>(doc.m_structure.GetPoints().size());
+    state.counters["members"] = static_cast<double>(doc.GetStructure().GetBeams().size());
+    state.counters["points"] = static_cast<double>(doc.GetStructure().GetPoints().size());
     state.counters["operations"] = static_cast<double>(dc.Ops().size());
 }
 

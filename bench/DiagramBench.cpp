@@ -5,6 +5,7 @@
 #include "results/StructureDiagrams.h"
 
 #include "GeneratedFrames.h"
+#include "testsupport/EditStructure.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,7 +20,7 @@ void DiagramRepaint(benchmark::State& state) {
     CTrabexDoc doc;
     GeneratedFrame(state).BuildInto(doc);
     CRecordingMessageSink messages;
-    CStructure& structure = doc.m_structure;
+    CStructure& structure = EditStructure(doc);
     if (SolveProblem(doc, messages) != AnalysisOutcome::Solved) {
         state.SkipWithError("the generated frame did not solve");
         return;

@@ -80,14 +80,14 @@ void SolvePipeline(benchmark::State& state) {
             return;
         }
         const std::vector<CBeamSamples> samples =
-            doc->m_structure.SummariseSamples(CStructure::Extremes::Skipped);
+            doc->SummariseSamples(CStructure::Extremes::Skipped);
         times.Lap("6_sampling_ms");
         std::size_t printed = 0;
-        ForEachResultSummaryLine(doc->m_structure, samples,
+        ForEachResultSummaryLine(doc->GetStructure(), samples,
                                  [&printed](const std::string& line) { printed += line.size(); });
         benchmark::DoNotOptimize(printed);
         times.Lap("7_summary_ms");
-        members = doc->m_structure.GetBeams().size();
+        members = doc->GetStructure().GetBeams().size();
         state.PauseTiming();
         doc.reset();
         state.ResumeTiming();

@@ -37,7 +37,7 @@ void SolutionViewRepaint(benchmark::State& state) {
     if (!messages.Messages().empty() || !doc.m_bLoadsComplete) {
         state.SkipWithError("the generated frame did not solve");
     }
-    state.counters["members"] = static_cast<double>(doc.m_structure.GetBeams().size());
+    state.counters["members"] = static_cast<double>(doc.GetStructure().GetBeams().size());
 }
 
 BENCHMARK(SolutionViewRepaint)->Apply(OnRepaintFrames);

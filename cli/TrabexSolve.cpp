@@ -137,7 +137,7 @@ int Run(const Options& options, CStageTimes& times) {
     }
     // Only what is printed of the samples is kept, beam by beam; the summary prints no
     // extremes, so it works out only the samples it prints.
-    const std::vector<CBeamSamples> samples = doc.m_structure.SummariseSamples(
+    const std::vector<CBeamSamples> samples = doc.SummariseSamples(
         options.json ? CStructure::Extremes::Kept : CStructure::Extremes::Skipped);
     times.Done("sampling");
     for (const CBeamSamples& beam : samples) {
@@ -147,9 +147,9 @@ int Run(const Options& options, CStageTimes& times) {
         }
     }
     if (options.json) {
-        WriteJsonResult(std::cout, doc.m_structure, samples);
+        WriteJsonResult(std::cout, doc.GetStructure(), samples);
     } else {
-        ForEachResultSummaryLine(doc.m_structure, samples,
+        ForEachResultSummaryLine(doc.GetStructure(), samples,
                                  [](const std::string& line) { std::cout << line << '\n'; });
     }
     std::cout.flush();

@@ -54,7 +54,7 @@ void CJointGridDlg::DoDataExchange(CDataExchange* pDX) {
 void CJointGridDlg::OnQueryJoints() {
     m_grid.SetColumnHeading(0, "X axis");
     m_grid.SetColumnHeading(1, "Y axis");
-    const auto& joints = m_doc.m_structure.GetJoints();
+    const auto& joints = m_doc.GetStructure().GetJoints();
     m_grid.SetRowCount(static_cast<int>(joints.size()));
     const CPoint origin = m_doc.m_ptOrigin;
     for (const CJoint& joint : joints) {
@@ -73,13 +73,9 @@ void CJointGridDlg::OnUpdateJoints() {
     if (!ReadNewPositions(positions)) {
         return;
     }
-    auto& joints = m_doc.m_structure.GetJoints();
-    for (std::size_t i = 0; i < joints.size(); ++i) {
-        joints[i].SetPos(positions[i].x, positions[i].y);
-    }
+    m_doc.MoveJoints(positions);
     EnableDlgItem(IDOK, true);
     MessageBox("*N.B: Joint Data has been updated!!");
-    m_doc.m_bJointsVerified = true;
 }
 
 // The joints' positions after the update, in list order. A joint whose row the grid does not
@@ -87,7 +83,7 @@ void CJointGridDlg::OnUpdateJoints() {
 bool CJointGridDlg::ReadNewPositions(std::vector<CPoint>& positions) {
     const int nRows = m_grid.GetRowCount();
     std::map<std::pair<int, int>, int> taken; // position -> joint number
-    for (const CJoint& joint : m_doc.m_structure.GetJoints()) {
+    for (const CJoint& joint : m_doc.GetStructure().GetJoints()) {
         const int nRow = joint.GetJoint() - 1;
         CPoint pos = joint.GetPos();
         if (nRow >= 0 && nRow < nRows && !ReadRow(joint.GetJoint(), pos)) {
@@ -150,7 +146,6 @@ bool CJointGridDlg::RefuseCell(int nRow, int nColumn, const std::string& message
 }
 
 void CJointGridDlg::OnOK() {
-    m_doc.m_bJointsVerified = true;
-    m_doc.m_bShowJointLabels = false;
+    m_doc.ConfirmJoints();
     EndDialog(IDOK);
 }

@@ -50,18 +50,29 @@ double AsShown(double value) {
 
 CPureLoads AsShown(const CPureLoads& loads) {
     CPureLoads shown;
-    shown.m_dPointLoad = AsShown(loads.m_dPointLoad);
-    shown.m_dPointPos = AsShown(loads.m_dPointPos);
-    shown.m_dUniformLoad = AsShown(loads.m_dUniformLoad);
-    shown.m_dUniformFrom = AsShown(loads.m_dUniformFrom);
-    shown.m_dUniformTo = AsShown(loads.m_dUniformTo);
-    shown.m_dGlobalPointLoad = AsShown(loads.m_dGlobalPointLoad);
-    shown.m_dGlobalPointPos = AsShown(loads.m_dGlobalPointPos);
-    shown.m_dGlobalUniformLoad = AsShown(loads.m_dGlobalUniformLoad);
-    shown.m_dGlobalUniformFrom = AsShown(loads.m_dGlobalUniformFrom);
-    shown.m_dGlobalUniformTo = AsShown(loads.m_dGlobalUniformTo);
+    for (double CPureLoads::*field : kLoadFields) {
+        shown.*field = AsShown(loads.*field);
+    }
     return shown;
 }
+
+// Each field of the dialog with the number of the load set it holds.
+struct LoadField {
+    double CLoadsDlg::*dialog;
+    double CPureLoads::*set;
+};
+constexpr LoadField kDialogLoadFields[] = {
+    {&CLoadsDlg::m_dPointLoad, &CPureLoads::m_dPointLoad},
+    {&CLoadsDlg::m_dPointPos, &CPureLoads::m_dPointPos},
+    {&CLoadsDlg::m_dUniformLoad, &CPureLoads::m_dUniformLoad},
+    {&CLoadsDlg::m_dUniformFrom, &CPureLoads::m_dUniformFrom},
+    {&CLoadsDlg::m_dUniformTo, &CPureLoads::m_dUniformTo},
+    {&CLoadsDlg::m_dGlobalPointLoad, &CPureLoads::m_dGlobalPointLoad},
+    {&CLoadsDlg::m_dGlobalPointPos, &CPureLoads::m_dGlobalPointPos},
+    {&CLoadsDlg::m_dGlobalUniformLoad, &CPureLoads::m_dGlobalUniformLoad},
+    {&CLoadsDlg::m_dGlobalUniformFrom, &CPureLoads::m_dGlobalUniformFrom},
+    {&CLoadsDlg::m_dGlobalUniformTo, &CPureLoads::m_dGlobalUniformTo},
+};
 
 } // namespace
 
@@ -78,13 +89,13 @@ std::span<const CCmdEntry> CLoadsDlg::GetMessageMap() const {
 }
 
 bool CLoadsDlg::IsBeamNumber(int nBeam) const {
-    return nBeam >= 1 && static_cast<std::size_t>(nBeam) <= m_doc.m_structure.GetBeams().size();
+    return nBeam >= 1 && static_cast<std::size_t>(nBeam) <= m_doc.GetStructure().GetBeams().size();
 }
 
 // 1 to the number of groups has always been accepted; the number of any existing group is
 // accepted as well, so that groups numbered 5 and 7 can be chosen by their numbers.
 bool CLoadsDlg::IsPropertyNumber(unsigned nProperty) const {
-    const auto& groups = m_doc.m_structure.GetProperties();
+    const auto& groups = m_doc.GetStructure().GetProperties();
     if (nProperty < 1) {
         return false;
     }
@@ -124,30 +135,16 @@ void CLoadsDlg::DoDataExchange(CDataExchange* pDX) {
 
 CPureLoads CLoadsDlg::GetLoadSet() const {
     CPureLoads loads;
-    loads.m_dPointLoad = m_dPointLoad;
-    loads.m_dPointPos = m_dPointPos;
-    loads.m_dUniformLoad = m_dUniformLoad;
-    loads.m_dUniformFrom = m_dUniformFrom;
-    loads.m_dUniformTo = m_dUniformTo;
-    loads.m_dGlobalPointLoad = m_dGlobalPointLoad;
-    loads.m_dGlobalPointPos = m_dGlobalPointPos;
-    loads.m_dGlobalUniformLoad = m_dGlobalUniformLoad;
-    loads.m_dGlobalUniformFrom = m_dGlobalUniformFrom;
-    loads.m_dGlobalUniformTo = m_dGlobalUniformTo;
+    for (const LoadField& field : kDialogLoadFields) {
+        loads.*field.set = this->*field.dialog;
+    }
     return loads;
 }
 
 void CLoadsDlg::SetLoadSet(const CPureLoads& loads) {
-    m_dPointLoad = loads.m_dPointLoad;
-    m_dPointPos = loads.m_dPointPos;
-    m_dUniformLoad = loads.m_dUniformLoad;
-    m_dUniformFrom = loads.m_dUniformFrom;
-    m_dUniformTo = loads.m_dUniformTo;
-    m_dGlobalPointLoad = loads.m_dGlobalPointLoad;
-    m_dGlobalPointPos = loads.m_dGlobalPointPos;
-    m_dGlobalUniformLoad = loads.m_dGlobalUniformLoad;
-    m_dGlobalUniformFrom = loads.m_dGlobalUniformFrom;
-    m_dGlobalUniformTo = loads.m_dGlobalUniformTo;
+    for (const LoadField& field : kDialogLoadFields) {
+        this->*field.dialog = loads.*field.set;
+    }
 }
 
 void CLoadsDlg::EnableGlobalLoads(bool bEnable) {
@@ -157,11 +154,11 @@ void CLoadsDlg::EnableGlobalLoads(bool bEnable) {
 }
 
 void CLoadsDlg::OnRadioSame() {
-    m_doc.m_bSameMaterial = true;
+    m_doc.SetSameMaterial(true);
 }
 
 void CLoadsDlg::OnRadioDiffer() {
-    m_doc.m_bSameMaterial = false;
+    m_doc.SetSameMaterial(false);
 }
 
 // A refused field has shown its message; the query goes on with the members as they are.
@@ -170,18 +167,15 @@ void CLoadsDlg::OnQueryBeam() {
     if (!IsBeamNumber(m_nBeam)) {
         return;
     }
-    CBeam& beam = m_doc.m_structure.GetBeams()[static_cast<std::size_t>(m_nBeam - 1)];
-    EnableGlobalLoads(beam.IsInclined());
+    const CBeam& beam = m_doc.GetStructure().GetBeams()[static_cast<std::size_t>(m_nBeam - 1)];
+    EnableGlobalLoads(beam.IsInclinedAsDrawn());
     m_dLength = beam.GetLength();
     if (!beam.GetLoads().empty()) {
         SetLoadSet(beam.GetLoads().back());
         m_queried.emplace(m_nBeam, AsShown(beam.GetLoads().back()));
     }
     m_nMaterialChoice = m_doc.m_bSameMaterial ? 0 : 1;
-    const auto& groups = m_doc.m_structure.GetProperties();
-    auto group = std::ranges::find_if(
-        groups, [&beam](const CBeamProperties& g) { return g.m_nProperty == beam.GetProperty(); });
-    if (group != groups.end()) {
+    if (const CBeamProperties* group = m_doc.FindPropertyGroup(beam.GetProperty())) {
         m_dPlasticModulus = group->GetPlasticModulus();
         m_dSecondMoment = group->GetSecondMoment();
         m_dArea = group->GetArea();
@@ -195,7 +189,7 @@ void CLoadsDlg::OnQueryBeam() {
 void CLoadsDlg::OnUnload() {
     UpdateData(true);
     if (IsBeamNumber(m_nBeam)) {
-        m_doc.m_structure.GetBeams()[static_cast<std::size_t>(m_nBeam - 1)].GetLoads().clear();
+        m_doc.UnloadBeam(m_nBeam);
         m_queried.reset();
     }
     SetLoadSet(CPureLoads{});
@@ -203,21 +197,19 @@ void CLoadsDlg::OnUnload() {
 }
 
 void CLoadsDlg::OnOK() {
-    auto& beams = m_doc.m_structure.GetBeams();
+    const auto& beams = m_doc.GetStructure().GetBeams();
     if (beams.empty() || !UpdateData(true)) {
         return;
     }
-    CBeam& beam = beams[static_cast<std::size_t>(m_nBeam - 1)];
+    const CBeam& beam = beams[static_cast<std::size_t>(m_nBeam - 1)];
     const double length = m_dLength == 0 ? beam.GetLength() : m_dLength;
-    if (!CheckRoomForLoads(beam) || !CheckLoadsOnBeam(length, beam.IsInclined())) {
+    if (!CheckRoomForLoads(beam) || !CheckLoadsOnBeam(length, beam.IsInclinedAsDrawn())) {
         return;
     }
     if (m_nMaterialChoice == 0) {
-        for (CBeam& each : beams) {
-            each.SetProperty(static_cast<int>(m_nProperty));
-        }
+        m_doc.AssignPropertyToAll(static_cast<int>(m_nProperty));
     } else {
-        beam.SetProperty(static_cast<int>(m_nProperty));
+        m_doc.AssignProperty(m_nBeam, static_cast<int>(m_nProperty));
     }
     // The length field starts at 0, so 0 cannot be a length the user meant: the beam keeps its
     // own, and its results stay numbers.

@@ -17,14 +17,7 @@ constexpr CDialogItem kItems[] = {
 };
 constexpr CDialogTemplate kTemplate{IDD_PROPERTIES, "Beam Properties", kItems};
 
-// The first group with the number: where numbers repeat, the dialog shows and changes the
-// first one.
-CBeamProperties* FindGroup(std::vector<CBeamProperties>& groups, unsigned nProperty) {
-    auto it = std::ranges::find_if(groups, [nProperty](const CBeamProperties& group) {
-        return group.m_nProperty >= 0 && static_cast<unsigned>(group.m_nProperty) == nProperty;
-    });
-    return it != groups.end() ? &*it : nullptr;
-}
+constexpr unsigned kLargestGroupNumber = 10000;
 
 } // namespace
 
@@ -37,7 +30,7 @@ std::span<const CCmdEntry> CPropertiesDlg::GetMessageMap() const {
 
 void CPropertiesDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_PROPNUMB, m_nProperty);
-    DDV_MinMaxUInt(pDX, m_nProperty, 1, 10000);
+    DDV_MinMaxUInt(pDX, m_nProperty, 1, kLargestGroupNumber);
     DDX_Text(pDX, IDC_AREA, m_dArea);
     DDV_Condition(pDX, m_dArea > 0, "*N.B: Beam X-Area must be > 0!!");
     DDX_Text(pDX, IDC_SECTIONMODULUS, m_dPlasticModulus);
@@ -58,25 +51,25 @@ void CPropertiesDlg::OnOK() {
     if (!UpdateData(true)) {
         return;
     }
-    std::vector<CBeamProperties>& groups = m_doc.m_structure.GetProperties();
-    CBeamProperties* group = FindGroup(groups, m_nProperty);
-    if (group == nullptr) {
-        group = &groups.emplace_back();
-        group->m_nProperty = static_cast<int>(m_nProperty);
-    }
-    group->SetArea(m_dArea);
-    group->SetPlasticModulus(m_dPlasticModulus);
-    group->SetYieldStress(m_dYieldStress);
-    group->SetSecondMoment(m_dSecondMoment);
-    group->SetYoungsModulus(m_dYoungsModulus);
-    m_doc.m_bPropertiesDefined = true;
+    // Where numbers repeat, the dialog shows and changes the first group with the number.
+    CBeamProperties group;
+    group.m_nProperty = static_cast<int>(m_nProperty);
+    group.SetArea(m_dArea);
+    group.SetPlasticModulus(m_dPlasticModulus);
+    group.SetYieldStress(m_dYieldStress);
+    group.SetSecondMoment(m_dSecondMoment);
+    group.SetYoungsModulus(m_dYoungsModulus);
+    m_doc.DefinePropertyGroup(group);
     EndDialog(IDOK);
 }
 
 // A refused field has shown its message; the query still looks the number up.
 void CPropertiesDlg::OnQuery() {
     UpdateData(true);
-    if (const CBeamProperties* group = FindGroup(m_doc.m_structure.GetProperties(), m_nProperty)) {
+    const CBeamProperties* group = m_nProperty <= kLargestGroupNumber
+                                       ? m_doc.FindPropertyGroup(static_cast<int>(m_nProperty))
+                                       : nullptr;
+    if (group != nullptr) {
         m_dArea = group->GetArea();
         m_dPlasticModulus = group->GetPlasticModulus();
         m_dSecondMoment = group->GetSecondMoment();

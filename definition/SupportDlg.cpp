@@ -28,7 +28,7 @@ CSupportDlg::CSupportDlg(const CTrabexDoc& doc) : CDialog(kTemplate), m_doc(doc)
 // The fields show the beam's own conditions, so that OK without touching them keeps them:
 // confirming only a joint load must not turn the beam's supports into "N" and "N".
 bool CSupportDlg::OnInitDialog() {
-    const auto& beams = m_doc.m_structure.GetBeams();
+    const auto& beams = m_doc.GetStructure().GetBeams();
     if (m_nBeam >= 1 && static_cast<std::size_t>(m_nBeam) <= beams.size()) {
         const CBeam& beam = beams[static_cast<std::size_t>(m_nBeam - 1)];
         m_strEnd1 = beam.GetEnd1Cond();
@@ -48,7 +48,7 @@ void CSupportDlg::OnEditChange(unsigned nID) {
 }
 
 void CSupportDlg::ShowEndConditionsOf(int nBeam) {
-    const auto& beams = m_doc.m_structure.GetBeams();
+    const auto& beams = m_doc.GetStructure().GetBeams();
     if (nBeam < 1 || static_cast<std::size_t>(nBeam) > beams.size()) {
         return;
     }
@@ -58,8 +58,8 @@ void CSupportDlg::ShowEndConditionsOf(int nBeam) {
 }
 
 void CSupportDlg::DoDataExchange(CDataExchange* pDX) {
-    const auto nJoints = static_cast<long long>(m_doc.m_structure.GetJoints().size());
-    const auto nBeams = static_cast<long long>(m_doc.m_structure.GetBeams().size());
+    const auto nJoints = static_cast<long long>(m_doc.GetStructure().GetJoints().size());
+    const auto nBeams = static_cast<long long>(m_doc.GetStructure().GetBeams().size());
     DDX_Text(pDX, IDC_JOINTNO, m_nJoint);
     DDV_MinMaxInt(pDX, m_nJoint, 0, 10000);
     DDV_Condition(pDX, m_nJoint >= 0 && m_nJoint <= nJoints,

@@ -78,9 +78,8 @@ void CTrabexView::OnLButtonDown(unsigned nFlags, CPoint point) {
         CSelectObject<CBrush> hollow(dc, CBrush::Hollow());
         dc.Ellipse(point.x - kClickMark, point.y - kClickMark, point.x + kClickMark,
                    point.y + kClickMark);
-        std::vector<CPoint>& points = pDoc->m_structure.GetPoints();
-        points.push_back(point);
-        dc.TextOut(area.right - 75, 14, "There are " + std::to_string(points.size()) + " Points");
+        const std::size_t nPoints = pDoc->AddPoint(point);
+        dc.TextOut(area.right - 75, 14, "There are " + std::to_string(nPoints) + " Points");
     });
     CView::OnLButtonDown(nFlags, point);
 }
@@ -105,18 +104,8 @@ void CTrabexView::OnUpdateJointsVerifiedStage(CCmdUI& ui) {
 void CTrabexView::OnFileNew() {
     ShowMessage("NOTE: You can not load previous data from the file after this\n"
                 "procedure!! Define new Problem Or load another Job file.");
-    CTrabexDoc& doc = *GetDocument();
-    doc.ResetStageFlags();
+    GetDocument()->NewProblem();
     m_bCreateBeams = true;
-
-    CStructure& structure = doc.m_structure;
-    structure.GetProperties().clear();
-    structure.GetDofJoints().clear();
-    structure.GetJoints().clear();
-    structure.GetPoints().clear();
-    structure.GetBeams().clear();
-
-    doc.SetGeometryLock("reset");
     Invalidate(true);
 }
 
@@ -129,7 +118,7 @@ void CTrabexView::OnPointsDone() {
 
 // The first repaint comes while the dialog is open, so the joint labels stand behind it.
 void CTrabexView::OnJointsMenu() {
-    GetDocument()->m_bShowJointLabels = true;
+    GetDocument()->ShowJointLabels();
     Invalidate(true);
     RunJointGridDialog();
     Invalidate(true);
@@ -141,18 +130,14 @@ void CTrabexView::OnProperties() {
 
 void CTrabexView::OnDefineLoad() {
     const std::optional<CConfirmedLoads> confirmed = RunLoadsDialog();
-    CTrabexDoc& doc = *GetDocument();
-    if (doc.m_structure.GetBeams().empty() || !confirmed) {
-        return;
+    if (confirmed) {
+        GetDocument()->ApplyLoads(*confirmed);
     }
-    ApplyConfirmedLoads(doc, confirmed->nBeam, confirmed->dLength, confirmed->loads);
 }
 
 void CTrabexView::OnLoadsComplete() {
     CTrabexDoc& doc = *GetDocument();
-    doc.m_bLoadsComplete = true;
-    doc.m_bBMDShown = false;
-    doc.m_bSFDShown = false;
+    doc.CompleteLoads();
     Invalidate(true);
     if (doc.m_bSupportsNotDrawn) {
         ShowMessage("PLEASE DEFINE SUPPORTS BEFORE PROGRESSING FURTHER!");
@@ -160,23 +145,20 @@ void CTrabexView::OnLoadsComplete() {
 }
 
 // The numbering of the unknowns is built afresh by the next analysis, whatever the dialog
-// returned: the supports may have changed. The new supports appear at the next repaint.
+// returned. The new supports appear at the next repaint.
 void CTrabexView::OnSupport() {
     CTrabexDoc& doc = *GetDocument();
-    if (doc.m_structure.GetBeams().empty()) {
+    if (doc.GetStructure().GetBeams().empty()) {
         return;
     }
-    const std::optional<CConfirmedSupports> confirmed = RunSupportDialog();
-    if (confirmed) {
-        ApplyConfirmedSupports(doc, confirmed->nBeam, confirmed->strEnd1, confirmed->strEnd2,
-                               confirmed->nJoint, confirmed->dCouple, confirmed->dVertLoad,
-                               confirmed->dHorizLoad);
+    if (const std::optional<CConfirmedSupports> confirmed = RunSupportDialog()) {
+        doc.ApplySupports(*confirmed);
     }
-    doc.m_structure.GetDofJoints().clear();
+    doc.ForgetNumbering();
 }
 
 void CTrabexView::OnDrawSupport() {
-    GetDocument()->m_bSupportsNotDrawn = false;
+    GetDocument()->MarkSupportsDrawn();
     Invalidate(true);
 }
 
@@ -201,10 +183,7 @@ std::optional<CConfirmedLoads> CTrabexView::RunLoadsDialog() {
         return std::nullopt;
     }
     if (!dlg.m_bAddLoadSet) {
-        auto& beams = GetDocument()->m_structure.GetBeams();
-        if (dlg.m_nBeam >= 1 && static_cast<std::size_t>(dlg.m_nBeam) <= beams.size()) {
-            beams[static_cast<std::size_t>(dlg.m_nBeam - 1)].SetLength(dlg.m_dLength);
-        }
+        GetDocument()->SetBeamLength(dlg.m_nBeam, dlg.m_dLength);
         return std::nullopt;
     }
     return CConfirmedLoads{dlg.m_nBeam, dlg.m_dLength, dlg.GetLoadSet()};

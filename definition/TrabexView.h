@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ConfirmedInput.h"
+#include "document/ConfirmedInput.h"
 #include "platform/DocumentView.h"
 #include "platform/Types.h"
 

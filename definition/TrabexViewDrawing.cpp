@@ -94,7 +94,7 @@ void CTrabexView::DrawGrid(CDC& dc, const CRect& area) {
         dc.SelectObject(major);
     }
     const std::size_t beams =
-        GetDocument() != nullptr ? GetDocument()->m_structure.GetBeams().size() : 0;
+        GetDocument() != nullptr ? GetDocument()->GetStructure().GetBeams().size() : 0;
     dc.TextOut(120, 50, "RealBeam Size is: " + std::to_string(beams) + " ");
 }
 
@@ -123,7 +123,7 @@ void CTrabexView::DrawBeam(int x1, int y1, int x2, int y2, int nBeam, CDC& dc) {
 
 // Beam k + 1 between points 2k and 2k + 1, as they were clicked.
 void CTrabexView::DrawBeamsFromPoints(CDC& dc) {
-    const std::vector<CPoint>& points = GetDocument()->m_structure.GetPoints();
+    const std::vector<CPoint>& points = GetDocument()->GetStructure().GetPoints();
     for (std::size_t k = 0; k + 1 < points.size(); k += 2) {
         DrawBeam(points[k].x, points[k].y, points[k + 1].x, points[k + 1].y,
                  static_cast<int>(k / 2 + 1), dc);
@@ -131,7 +131,7 @@ void CTrabexView::DrawBeamsFromPoints(CDC& dc) {
 }
 
 void CTrabexView::DrawJointLabels(CDC& dc) {
-    for (const CJoint& joint : GetDocument()->m_structure.GetJoints()) {
+    for (const CJoint& joint : GetDocument()->GetStructure().GetJoints()) {
         const CPoint at = joint.GetPos();
         dc.TextOut(at.x, at.y, "J" + std::to_string(joint.GetJoint()));
     }
@@ -141,7 +141,7 @@ void CTrabexView::DrawJointLabels(CDC& dc) {
 // the context's current brush.
 void CTrabexView::DrawJointMarks(CDC& dc) {
     CSelectObject<CPen> pen(dc, CPen{PS_SOLID, 3, kJointRed});
-    for (const CJoint& joint : GetDocument()->m_structure.GetJoints()) {
+    for (const CJoint& joint : GetDocument()->GetStructure().GetJoints()) {
         const CPoint at = joint.GetPos();
         dc.Ellipse(at.x - 5, at.y - 5, at.x + 5, at.y + 5);
     }
@@ -153,7 +153,7 @@ void CTrabexView::DrawBeamLengths(CDC& dc) {
     dc.SetBkColor(kWhite);
     const int x = GetClientRect().right - 160;
     int y = 100;
-    for (const CBeam& beam : GetDocument()->m_structure.GetBeams()) {
+    for (const CBeam& beam : GetDocument()->GetStructure().GetBeams()) {
         dc.TextOut(x, y,
                    "Beam " + std::to_string(beam.GetBeam()) + " is " +
                        FormatFixed(beam.GetLength(), 3) + " metres");

@@ -84,7 +84,7 @@ MemberAxes AxesOf(int x1, int y1, int x2, int y2, double dValue, double dSin, do
 void CTrabexView::DrawMemberLoads(CDC& dc) {
     CSelectObject<CPen> pen(dc, CPen{PS_SOLID, 2, kLoadPen});
     CSelectObject<CBrush> brush(dc, CBrush::Solid(kLoadFill));
-    for (const CBeam& beam : GetDocument()->m_structure.GetBeams()) {
+    for (const CBeam& beam : GetDocument()->GetStructure().GetBeams()) {
         for (const CPureLoads& set : beam.GetLoads()) {
             switch (KindOf(beam)) {
             case MemberKind::Horizontal:

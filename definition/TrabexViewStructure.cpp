@@ -3,7 +3,6 @@
 #include "PointMerge.h"
 #include "TrabexView.h"
 
-#include "analysis/SamplingLimits.h"
 #include "document/TrabexDoc.h"
 #include "platform/DC.h"
 #include "platform/Format.h"
@@ -24,18 +23,6 @@ bool WithinSnap(CPoint a, CPoint b) {
     return dx <= kSnap && -dx <= kSnap && dy <= kSnap && -dy <= kSnap;
 }
 
-// Why beams made from clicked points could not be kept, as the end of a sentence.
-std::string FindBeamsFault(const std::vector<CBeam>& beams) {
-    for (const CBeam& beam : beams) {
-        if (!LengthWithinLimit(beam.GetLength())) {
-            return "beam " + std::to_string(beam.GetBeam()) + " would be " +
-                   FormatNumber(beam.GetLength()) + " m long, and a beam may be at most " +
-                   FormatShortest(kMaxBeamLength) + " m long.";
-        }
-    }
-    return FindSamplingFault(beams);
-}
-
 } // namespace
 
 bool CTrabexView::OnEraseBkgnd(CDC& dc) {
@@ -51,7 +38,7 @@ void CTrabexView::OnDraw(CDC& dc) {
         return;
     }
     ShowStructure(dc);
-    if (GetDocument()->m_bLoadsComplete && !GetDocument()->m_structure.GetBeams().empty()) {
+    if (GetDocument()->m_bLoadsComplete && !GetDocument()->GetStructure().GetBeams().empty()) {
         DrawMemberLoads(dc);
     }
     DrawSupports(dc);
@@ -62,7 +49,7 @@ void CTrabexView::OnDraw(CDC& dc) {
 // locked.
 void CTrabexView::ShowStructure(CDC& dc) {
     CTrabexDoc& doc = *GetDocument();
-    CStructure& structure = doc.m_structure;
+    const CStructure& structure = doc.GetStructure();
     const std::size_t nPoints = structure.GetPoints().size();
     if (nPoints == 0 || nPoints % 2 != 0) {
         ShowMessage("Structure beam element points need to be defined with two number of mouse "
@@ -70,11 +57,9 @@ void CTrabexView::ShowStructure(CDC& dc) {
                     "LOCATED ON THE HELP DROP DOWN MENU");
         return;
     }
-    doc.m_bPointsComplete = true;
+    doc.MarkPointsComplete();
     MergeClickedPoints();
-    if (doc.m_bJointsPending) {
-        structure.BuildJoints(doc.m_bJointsPending);
-    }
+    doc.BuildJoints();
     if (doc.m_bShowJointLabels) {
         DrawJointLabels(dc);
     }
@@ -87,7 +72,7 @@ void CTrabexView::ShowStructure(CDC& dc) {
         SnapPointsToJoints();
         if (!CreateBeams()) {
             // Back to the joints, so that the next repaint does not tell it again.
-            doc.m_bJointsVerified = false;
+            doc.UnverifyJoints();
             DrawJointMarks(dc);
             return;
         }
@@ -97,50 +82,41 @@ void CTrabexView::ShowStructure(CDC& dc) {
     dc.SetTextColor(RGB(0, 149, 250));
     DrawJointLabels(dc);
     DrawBeamLengths(dc);
-    for (CBeam& beam : structure.GetBeams()) {
-        beam.OrderEnds();
-    }
+    doc.OrderBeamEnds();
     m_bCreateBeams = false;
     doc.SetGeometryLock("set");
 }
 
 void CTrabexView::MergeClickedPoints() {
-    MergePointsWithin(GetDocument()->m_structure.GetPoints(), kSnap);
+    std::vector<CPoint> points = GetDocument()->GetStructure().GetPoints();
+    MergePointsWithin(points, kSnap);
+    GetDocument()->MovePoints(points);
 }
 
 // Carries joint positions corrected in the joint grid over to the clicked points.
 void CTrabexView::SnapPointsToJoints() {
-    CStructure& structure = GetDocument()->m_structure;
+    const CStructure& structure = GetDocument()->GetStructure();
+    std::vector<CPoint> points = structure.GetPoints();
     for (const CJoint& joint : structure.GetJoints()) {
         const CPoint at = joint.GetPos();
-        for (CPoint& point : structure.GetPoints()) {
+        for (CPoint& point : points) {
             if (WithinSnap(point, at)) {
                 point = at;
             }
         }
     }
+    GetDocument()->MovePoints(points);
 }
 
-// Beam k + 1 runs from point 2k to point 2k + 1. Points read from a file may lie far apart:
-// no beam is made unless every one is as short as a problem file may hold, and all of them can
-// be sampled, so that what is made can be solved, stored and opened again.
+// Beams are made once; what cannot make a frame is told, and no beam is made.
 bool CTrabexView::CreateBeams() {
     if (!m_bCreateBeams) {
         return true;
     }
-    CStructure& structure = GetDocument()->m_structure;
-    const std::vector<CPoint>& points = structure.GetPoints();
-    std::vector<CBeam>& beams = structure.GetBeams();
-    beams.reserve(beams.size() + points.size() / 2);
-    for (std::size_t k = 0; k + 1 < points.size(); k += 2) {
-        CBeam& beam = beams.emplace_back(static_cast<int>(k / 2 + 1), points[k], points[k + 1]);
-        beam.ComputeLength();
-    }
-    const std::string fault = FindBeamsFault(beams);
+    const std::string fault = GetDocument()->CreateBeams();
     if (fault.empty()) {
         return true;
     }
-    beams.clear();
     ShowMessage(("These points cannot make a frame: " + fault).c_str());
     return false;
 }

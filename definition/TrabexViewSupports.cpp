@@ -51,7 +51,7 @@ void CTrabexView::DrawSupports(CDC& dc) {
 
 void CTrabexView::DrawEndSupports(CDC& dc) {
     CSelectObject<CPen> pen(dc, CPen{PS_SOLID, 1, kSupportPen});
-    for (const CBeam& beam : GetDocument()->m_structure.GetBeams()) {
+    for (const CBeam& beam : GetDocument()->GetStructure().GetBeams()) {
         DrawEndSupport(dc, beam.GetEnd1(), beam.GetEnd1Cond());
         DrawEndSupport(dc, beam.GetEnd2(), beam.GetEnd2Cond());
     }
@@ -63,7 +63,7 @@ void CTrabexView::DrawEndSupports(CDC& dc) {
 void CTrabexView::DrawJointLoads(CDC& dc) {
     const CPen couplePen{PS_SOLID, 2, kCouplePen};
     const CPen loadPen{PS_SOLID, 2, kJointLoadPen};
-    for (const CJoint& joint : GetDocument()->m_structure.GetJoints()) {
+    for (const CJoint& joint : GetDocument()->GetStructure().GetJoints()) {
         const int x = joint.GetPos().x;
         const int y = joint.GetPos().y;
         const double couple = joint.GetCouple();

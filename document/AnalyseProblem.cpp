@@ -41,18 +41,23 @@ AnalysisOutcome SolveProblem(CTrabexDoc& doc, CMessageSink& messages,
     done(AnalysisStage::Assembly);
     structure.Solve(doc.m_bLoadsComplete, messages);
     done(AnalysisStage::Solution);
-    return doc.m_bLoadsComplete ? AnalysisOutcome::Solved : AnalysisOutcome::Failed;
+    if (!doc.m_bLoadsComplete) {
+        // Nothing of a refused solution, nor of an earlier one, may be shown as its result.
+        structure.DropResults();
+        return AnalysisOutcome::Failed;
+    }
+    return AnalysisOutcome::Solved;
 }
 
 bool AnalyseProblem(CTrabexDoc& doc, CMessageSink& messages) {
     if (SolveProblem(doc, messages) != AnalysisOutcome::Solved) {
         return false;
     }
-    const bool moments = doc.m_structure.SampleBendingMoments();
-    const bool shears = doc.m_structure.SampleShearForces();
+    const bool moments = doc.SampleBendingMoments();
+    const bool shears = doc.SampleShearForces();
     if (!moments || !shears) {
         messages.Show(kResultsNotFinite);
-        doc.m_bLoadsComplete = false;
+        doc.RefuseResults();
         return false;
     }
     return true;

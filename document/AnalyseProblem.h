@@ -6,14 +6,14 @@ class CMessageSink;
 class CTrabexDoc;
 
 // How far one analysis of the document's problem got.
-enum class AnalysisOutcome {
+enum class AnalysisOutcome : int {
     NotRun, // the loads are not complete, or the numbering refused the problem
-    Failed, // the solution refused the problem; the beams keep what the last solution left
+    Failed, // the solution refused the problem; no results are left, not even earlier ones
     Solved,
 };
 
 // The stages of one analysis, in their order.
-enum class AnalysisStage {
+enum class AnalysisStage : int {
     ElementStiffness, // the section values and every beam's stiffness in member axes
     Numbering,        // the supports and the numbering of the unknowns
     Assembly,         // the global stiffness and the member loads

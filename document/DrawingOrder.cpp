@@ -3,11 +3,9 @@
 #include "TrabexDoc.h"
 
 void OrderBeamEnds(CTrabexDoc& doc) {
-    const std::size_t points = doc.m_structure.GetPoints().size();
+    const std::size_t points = doc.GetStructure().GetPoints().size();
     if (points == 0 || points % 2 != 0 || !doc.m_bJointsVerified) {
         return;
     }
-    for (CBeam& beam : doc.m_structure.GetBeams()) {
-        beam.OrderEnds();
-    }
+    doc.OrderBeamEnds();
 }

@@ -4,6 +4,8 @@
 #include "analysis/Structure.h"
 #include "model/DrawingScale.h"
 
+#include <utility>
+
 CFrameBuilder& CFrameBuilder::Group(int number, double youngs, double area, double secondMoment,
                                     double plasticModulus, double yieldStress) {
     CBeamProperties group;
@@ -67,7 +69,9 @@ void CFrameBuilder::BuildInto(CStructure& structure) const {
 }
 
 void CFrameBuilder::BuildInto(CTrabexDoc& doc) const {
-    BuildInto(doc.m_structure);
+    CStructure structure;
+    BuildInto(structure);
+    doc.ReplaceStructure(std::move(structure));
     doc.m_bPointsComplete = true;
     doc.m_bJointsPending = false;
     doc.m_bJointsVerified = true;

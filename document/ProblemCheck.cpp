@@ -4,6 +4,7 @@
 #include "analysis/SamplingLimits.h"
 #include "platform/Format.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -51,23 +52,29 @@ template <std::size_t N> std::string CheckFinite(const NamedValue (&values)[N], 
     return {};
 }
 
+// What a message calls each number of a load set, in the order of kLoadFields.
+constexpr std::array<const char*, kLoadFields.size()> kLoadFieldNames{
+    "point load",
+    "point load position",
+    "uniform load",
+    "uniform load start",
+    "uniform load end",
+    "global point load",
+    "global point load position",
+    "global uniform load",
+    "global uniform load start",
+    "global uniform load end",
+};
+
 std::string CheckLoadSet(const CPureLoads& set, const Name& owner) {
-    const NamedValue values[] = {
-        {"point load", set.m_dPointLoad},
-        {"point load position", set.m_dPointPos},
-        {"uniform load", set.m_dUniformLoad},
-        {"uniform load start", set.m_dUniformFrom},
-        {"uniform load end", set.m_dUniformTo},
-        {"global point load", set.m_dGlobalPointLoad},
-        {"global point load position", set.m_dGlobalPointPos},
-        {"global uniform load", set.m_dGlobalUniformLoad},
-        {"global uniform load start", set.m_dGlobalUniformFrom},
-        {"global uniform load end", set.m_dGlobalUniformTo},
-    };
+    NamedValue values[kLoadFields.size()];
+    for (std::size_t i = 0; i < kLoadFields.size(); ++i) {
+        values[i] = {kLoadFieldNames[i], set.*kLoadFields[i]};
+    }
     return CheckFinite(values, owner);
 }
 
-std::string CheckBeam(CBeam& beam, const Name& owner) {
+std::string CheckBeam(const CBeam& beam, const Name& owner) {
     const NamedValue projections[] = {{"horizontal projection", beam.GetDx()},
                                       {"vertical projection", beam.GetDy()}};
     std::string fault = CheckFinite(projections, owner);
@@ -118,7 +125,7 @@ std::string CheckGroup(const CBeamProperties& group, const Name& owner) {
 }
 
 template <class Record, class Check>
-std::string CheckList(std::vector<Record>& list, const char* kind, Check check) {
+std::string CheckList(const std::vector<Record>& list, const char* kind, Check check) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         std::string fault = check(list[i], [kind, i] { return kind + std::to_string(i + 1); });
         if (!fault.empty()) {
@@ -130,8 +137,8 @@ std::string CheckList(std::vector<Record>& list, const char* kind, Check check) 
 
 } // namespace
 
-std::string FindProblemFault(CTrabexDoc& doc) {
-    CStructure& structure = doc.m_structure;
+std::string FindProblemFault(const CTrabexDoc& doc) {
+    const CStructure& structure = doc.GetStructure();
     std::string fault = CheckList(structure.GetBeams(), "beam ", CheckBeam);
     if (fault.empty()) {
         fault = FindSamplingFault(structure.GetBeams());

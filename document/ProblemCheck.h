@@ -13,4 +13,4 @@ inline constexpr std::size_t kMaxLoadSets = 1000;
 // lengths that would make the 0.01 m sampling endless, and more load sets than a beam may hold
 // or than the sampling can go through in a few seconds. Returns the first fault found as a
 // sentence ("beam 3 has a length of ..."), or an empty string.
-std::string FindProblemFault(CTrabexDoc& doc);
+std::string FindProblemFault(const CTrabexDoc& doc);

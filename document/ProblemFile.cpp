@@ -128,23 +128,6 @@ std::string ReadFreshDocument(const std::vector<unsigned char>& bytes, CTrabexDo
     return FindProblemFault(fresh);
 }
 
-// Only swaps and plain assignments from here on, so the document cannot end half replaced.
-void TakeOver(CTrabexDoc& doc, CTrabexDoc& fresh) noexcept {
-    CStructure& target = doc.m_structure;
-    CStructure& source = fresh.m_structure;
-    target.GetBeams().swap(source.GetBeams());
-    target.GetJoints().swap(source.GetJoints());
-    target.GetProperties().swap(source.GetProperties());
-    target.GetPoints().swap(source.GetPoints());
-    // A new problem must never be analysed with the previous problem's numbering.
-    target.ResetNumbering();
-    doc.m_ptOrigin = fresh.m_ptOrigin;
-    doc.m_bGeometryLocked = false;
-    for (const StageFlag& stage : kStageFlags) {
-        doc.*stage.flag = fresh.*stage.flag;
-    }
-}
-
 bool WriteAll(int fd, const std::vector<unsigned char>& bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -271,7 +254,7 @@ bool LoadProblemBytes(CTrabexDoc& doc, const std::vector<unsigned char>& bytes,
         error = OpenFailure(name, fault);
         return false;
     }
-    TakeOver(doc, fresh);
+    doc.TakeOver(fresh);
     return true;
 }
 

@@ -1,31 +1,111 @@
 #pragma once
 
+#include "ConfirmedInput.h"
 #include "analysis/Structure.h"
 #include "platform/Types.h"
 
 #include <array>
+#include <cstddef>
+#include <functional>
 #include <string>
+#include <vector>
 
 class CArchive;
+class CMessageSink;
+enum class AnalysisOutcome;
+enum class AnalysisStage;
 
 // The one document of the program: the problem and how far the user has got in defining it.
-// The flags are public: the views and dialogs read and set them directly. The thirteen stage
-// flags are listed once, in kStageFlags, with their start values.
+//
+// The problem changes only through the operations below, one for each thing the user does. Each
+// operation that changes the model (points, joints, beams, property groups, member loads,
+// supports, joint loads) drops every beam's samples and the whole solution, so that a result of
+// an earlier model can never be shown, printed or queried: the results dialog and the printed
+// summary then ask for the distributions to be viewed again. An operation that finds the model
+// already as asked changes nothing and keeps the results.
+//
+// The stage flags are read directly; they too change only through the operations. The thirteen
+// of them are listed once, in kStageFlags, with their start values.
 class CTrabexDoc {
 public:
     CTrabexDoc();
 
+    const CStructure& GetStructure() const { return m_structure; }
+
+    // Starting afresh and taking a whole problem over.
+    // Back to an empty problem at its first stage; the loads dialog's Same/Different choice stays.
+    void NewProblem();
+    // Everything of `fresh` (a document just read and checked) in place of this problem, without
+    // a step that can fail, so that the document can never end half replaced.
+    void TakeOver(CTrabexDoc& fresh) noexcept;
+    // A problem built in code, with the stage flags it comes with.
+    void ReplaceStructure(CStructure structure);
+
+    // Clicking the frame and the structure pass that turns points into joints and beams.
+    // Returns the number of clicked points.
+    std::size_t AddPoint(CPoint point);
+    void MarkPointsComplete();
+    // The clicked points take these positions (the same number of them, in order).
+    void MovePoints(const std::vector<CPoint>& positions);
+    // Joints from the clicked points, once per problem.
+    void BuildJoints();
+    // Beam k + 1 from point 2k to point 2k + 1. Nothing is made, and why is returned as the end
+    // of a sentence, unless every beam is one a problem file may hold and sample.
+    std::string CreateBeams();
+    // End 1 the upper end of a column, the left end of any other beam.
+    void OrderBeamEnds();
     // "set" locks the point input; any other word unlocks it.
     void SetGeometryLock(const std::string& word);
-    // Back to the stages of a new problem; the loads dialog's Same/Different choice stays.
-    void ResetStageFlags();
+
+    // The joint grid.
+    void ShowJointLabels();
+    // The joints take these positions (one for each joint, in list order); they count as verified.
+    void MoveJoints(const std::vector<CPoint>& positions);
+    // The grid closed with OK.
+    void ConfirmJoints();
+    // The verified joints made no frame: back to verifying them.
+    void UnverifyJoints();
+
+    // Property groups, member loads, supports and joint loads. The operations that take a beam
+    // or joint number refuse one outside the problem, and numbers that are not finite, and then
+    // change nothing and return false.
+    // The first group with the group's number takes its values; a new number adds a group.
+    void DefinePropertyGroup(const CBeamProperties& group);
+    // The first group with this number, or none.
+    const CBeamProperties* FindPropertyGroup(int nProperty) const;
+    void SetSameMaterial(bool bSame);
+    // Beam nBeam, or every beam, is made of group nProperty.
+    bool AssignProperty(int nBeam, int nProperty);
+    void AssignPropertyToAll(int nProperty);
+    bool SetBeamLength(int nBeam, double dLength);
+    // The set goes after the beam's others, and the problem has loads from now on.
+    bool ApplyLoads(const CConfirmedLoads& confirmed);
+    bool UnloadBeam(int nBeam);
+    // The supports count as defined from now on.
+    bool ApplySupports(const CConfirmedSupports& confirmed);
+    void MarkSupportsDrawn();
+    // The next analysis numbers the unknowns afresh; the results stay those of the model.
+    void ForgetNumbering();
+    // Loads complete: the analysis may run, and both distributions are to be viewed anew.
+    void CompleteLoads();
+
+    // The analysis and its results. The samples are kept in the beams for the results dialog
+    // and the printed summary; each returns false when a sample is not a finite number.
+    bool SampleBendingMoments();
+    bool SampleShearForces();
+    std::vector<CBeamSamples>
+    SummariseSamples(CStructure::Extremes extremes = CStructure::Extremes::Kept);
+    void MarkBendingMomentsShown();
+    void MarkShearForcesShown();
+    // The results cannot be represented: they are dropped and the analysis stops until the loads
+    // are completed again.
+    void RefuseResults();
 
     void Serialize(CArchive& ar);
 
     bool m_bGeometryLocked = false;
     bool m_bLoadsComplete;
     bool m_bSameMaterial;
-    CStructure m_structure;
     bool m_bShowJointLabels;
     bool m_bJointsPending;
     bool m_bJointsVerified;
@@ -38,6 +118,19 @@ public:
     bool m_bSFDShown;
     bool m_bBMDShown;
     bool m_bSupportsNotDrawn;
+
+private:
+    // Test fixtures only; see testsupport/EditStructure.h.
+    friend struct CTestProblemAccess;
+    friend AnalysisOutcome SolveProblem(CTrabexDoc& doc, CMessageSink& messages,
+                                        const std::function<void(AnalysisStage)>& stageDone);
+
+    void ResetStageFlags();
+    // The one place where a change of the model makes every result stale.
+    void ModelChanged();
+    CBeam* FindBeam(int nBeam);
+
+    CStructure m_structure;
 };
 
 struct StageFlag {

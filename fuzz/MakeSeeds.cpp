@@ -7,6 +7,7 @@
 #include "document/FrameBuilder.h"
 #include "document/ProblemFile.h"
 #include "document/TrabexDoc.h"
+#include "testsupport/EditStructure.h"
 
 #include <functional>
 #include <iostream>
@@ -124,21 +125,21 @@ void LongestBeamWithLoadSets(CTrabexDoc& doc) {
 // A fixed end that lies on no joint: the joint there is taken away.
 void FixedEndOffItsJoint(CTrabexDoc& doc) {
     Build(doc, ProppedBeam(B::PointLoad(10, 4)));
-    std::vector<CJoint>& joints = doc.m_structure.GetJoints();
+    std::vector<CJoint>& joints = EditStructure(doc).GetJoints();
     joints.erase(joints.begin());
 }
 
 // The clicked points of a portal and nothing else, as after the clicks and before "Joints
 // Complete": the definition view builds the joints.
 void PointsOnly(CTrabexDoc& doc) {
-    doc.m_structure.GetPoints() = {{100, 420}, {100, 370}, {100, 372},
-                                   {220, 368}, {220, 370}, {220, 420}};
+    EditStructure(doc).GetPoints() = {{100, 420}, {100, 370}, {100, 372},
+                                      {220, 368}, {220, 370}, {220, 420}};
 }
 
 // Points and verified joints without beams: the definition view makes the beams.
 void JointsVerifiedWithoutBeams(CTrabexDoc& doc) {
     Build(doc, Portal("F", "F"));
-    doc.m_structure.GetBeams().clear();
+    EditStructure(doc).GetBeams().clear();
 }
 
 const std::vector<Seed>& Seeds() {

@@ -23,6 +23,7 @@
 #include "platform/RecordingDC.h"
 #include "platform/RecordingViewHost.h"
 #include "results/BendingMom.h"
+#include "testsupport/EditStructure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,7 +55,7 @@ void Require(bool condition, const char* property) {
 
 CTrabexDoc MakeOpenProblem() {
     CTrabexDoc doc;
-    CStructure& s = doc.m_structure;
+    CStructure& s = EditStructure(doc);
     s.GetPoints() = {{100, 300}, {200, 300}};
     CBeam beam(1, {100, 300}, {200, 300});
     beam.ComputeLength();
@@ -146,9 +147,9 @@ void AnalyseAsTheCommandLine(CTrabexDoc& doc, bool sample) {
     if (outcome != AnalysisOutcome::Solved) {
         return;
     }
-    CheckSolution(doc.m_structure);
-    if (sample && CheckSamples(doc.m_structure)) {
-        CheckReactions(doc.m_structure);
+    CheckSolution(doc.GetStructure());
+    if (sample && CheckSamples(EditStructure(doc))) {
+        CheckReactions(doc.GetStructure());
     }
 }
 
@@ -183,7 +184,7 @@ void DrawAsTheProgram(CTrabexDoc& doc) {
 
     // The definition view makes the beams of a problem that has clicked points but none yet;
     // what it makes must be a problem that a file may hold.
-    const CStructure& structure = doc.m_structure;
+    const CStructure& structure = doc.GetStructure();
     CTrabexDoc stored;
     std::string error;
     Require(LoadProblemBytes(stored, StoreProblemBytes(doc), "made", error),
@@ -213,12 +214,12 @@ void CheckRefused(CTrabexDoc& doc, const std::vector<unsigned char>& before,
     Require(error.rfind("Cannot open problem file \"fuzz\": ", 0) == 0,
             "a refused file is named in its message");
     Require(StoreProblemBytes(doc) == before, "a refused file leaves the open problem as it was");
-    Require(doc.m_bGeometryLocked && doc.m_structure.GetDofJoints().size() == 1,
+    Require(doc.m_bGeometryLocked && doc.GetStructure().GetDofJoints().size() == 1,
             "a refused file leaves the open problem's state as it was");
 }
 
 void CheckStoresAgain(CTrabexDoc& doc) {
-    Require(doc.m_structure.GetDofJoints().empty() && !doc.m_bGeometryLocked,
+    Require(doc.GetStructure().GetDofJoints().empty() && !doc.m_bGeometryLocked,
             "an accepted file starts a fresh analysis");
     const std::vector<unsigned char> stored = StoreProblemBytes(doc);
     CTrabexDoc again;
@@ -240,10 +241,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     CheckStoresAgain(doc);
-    if (doc.m_structure.GetBeams().size() > kMaxAnalysedBeams) {
+    if (doc.GetStructure().GetBeams().size() > kMaxAnalysedBeams) {
         return 0;
     }
-    const bool sample = SamplingWork(doc.m_structure.GetBeams()) <= kMaxSampledWork;
+    const bool sample = SamplingWork(doc.GetStructure().GetBeams()) <= kMaxSampledWork;
     CTrabexDoc shown = doc;
     AnalyseAsTheCommandLine(doc, sample);
     DrawAsTheProgram(shown);

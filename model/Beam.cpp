@@ -188,3 +188,13 @@ math::matrix CBeam::GetTransform(unsigned nDof) const {
     }
     return a;
 }
+
+void CBeam::DropResults() {
+    m_matEndForces.SetZero();
+    m_vecBM = {};
+    m_vecBMSorted = {};
+    m_vecSF = {};
+    m_vecSFSorted = {};
+    m_vecFreeBM = {};
+    m_vecLineBM = {};
+}

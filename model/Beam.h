@@ -56,8 +56,12 @@ public:
     void OrderEnds();
 
     void ResetDrawPoints();
+    // Zero end forces and no samples, as in a beam that was never solved.
+    void DropResults();
     CPoint& GetDraw1() { return m_ptDraw1; }
     CPoint& GetDraw2() { return m_ptDraw2; }
+    CPoint GetDraw1() const { return m_ptDraw1; }
+    CPoint GetDraw2() const { return m_ptDraw2; }
     std::vector<CPureLoads>& GetLoads() { return m_loads; }
     const std::vector<CPureLoads>& GetLoads() const { return m_loads; }
 

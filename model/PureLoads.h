@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 class CArchive;
 
 // One set of member loads on a beam. Positions are metres from end 1; a zero load value means
@@ -20,4 +22,14 @@ public:
     double m_dGlobalPointPos = 0;
 
     friend bool operator==(const CPureLoads&, const CPureLoads&) = default;
+};
+
+// The ten numbers of a load set, in the order the problem file stores them: every piece of code
+// that treats the set field by field walks this table.
+inline constexpr std::array<double CPureLoads::*, 10> kLoadFields{
+    &CPureLoads::m_dPointLoad,         &CPureLoads::m_dPointPos,
+    &CPureLoads::m_dUniformLoad,       &CPureLoads::m_dUniformFrom,
+    &CPureLoads::m_dUniformTo,         &CPureLoads::m_dGlobalPointLoad,
+    &CPureLoads::m_dGlobalPointPos,    &CPureLoads::m_dGlobalUniformLoad,
+    &CPureLoads::m_dGlobalUniformFrom, &CPureLoads::m_dGlobalUniformTo,
 };

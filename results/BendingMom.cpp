@@ -32,8 +32,8 @@ std::span<const CCmdEntry> CBendingMom::GetMessageMap() const {
     return map;
 }
 
-CStructure& CBendingMom::Structure() {
-    return GetDocument()->m_structure;
+const CStructure& CBendingMom::Structure() const {
+    return GetDocument()->GetStructure();
 }
 
 CMessageSink& CBendingMom::Messages() {
@@ -71,7 +71,8 @@ void CBendingMom::OnDraw(CDC& dc) {
 }
 
 // A failure in the solution clears m_bLoadsComplete, so later repaints stop right after the
-// numbering; the diagram of the failing repaint is still drawn from what the beams hold.
+// numbering. A refused solution leaves no results, not even earlier ones: the failing repaint
+// shows the chosen diagram's title over no diagram.
 void CBendingMom::DrawSolution(CDC& dc) {
     const AnalysisOutcome outcome =
         SolveProblem(*GetDocument(), Messages(), [&dc](AnalysisStage stage) {
@@ -82,17 +83,18 @@ void CBendingMom::DrawSolution(CDC& dc) {
     if (outcome == AnalysisOutcome::NotRun) {
         return;
     }
+    const bool solved = outcome == AnalysisOutcome::Solved;
     if (!m_bShowBMD && !m_bShowSway && !m_bShowSFD) {
         DrawSolvedBanner(dc);
     }
     if (m_bShowBMD) {
-        ShowBendingMoments(dc);
+        ShowBendingMoments(dc, solved);
     }
     if (m_bShowSway) {
-        ShowSwayDisplacements(dc);
+        ShowSwayDisplacements(dc, solved);
     }
     if (m_bShowSFD) {
-        ShowShearForces(dc);
+        ShowShearForces(dc, solved);
     }
 }
 
@@ -107,31 +109,39 @@ void CBendingMom::DrawTitle(CDC& dc, const char* title) {
 // that are not finite.
 void CBendingMom::RefuseResults() {
     Messages().Show(kResultsNotFinite);
-    GetDocument()->m_bLoadsComplete = false;
+    GetDocument()->RefuseResults();
 }
 
 // A diagram is drawn from samples taken afresh; samples that are not all finite draw nothing.
-void CBendingMom::ShowBendingMoments(CDC& dc) {
+void CBendingMom::ShowBendingMoments(CDC& dc, bool solved) {
     DrawTitle(dc, "Structure Bending Moment Distribution:");
-    if (!Structure().SampleBendingMoments()) {
+    if (!solved) {
+        return;
+    }
+    if (!GetDocument()->SampleBendingMoments()) {
         RefuseResults();
         return;
     }
     DrawBendingMoments(dc, Structure());
 }
 
-void CBendingMom::ShowShearForces(CDC& dc) {
+void CBendingMom::ShowShearForces(CDC& dc, bool solved) {
     DrawTitle(dc, "Structure Shear Force Distribution:");
-    if (!Structure().SampleShearForces()) {
+    if (!solved) {
+        return;
+    }
+    if (!GetDocument()->SampleShearForces()) {
         RefuseResults();
         return;
     }
     DrawShearForces(dc, Structure());
 }
 
-void CBendingMom::ShowSwayDisplacements(CDC& dc) {
+void CBendingMom::ShowSwayDisplacements(CDC& dc, bool solved) {
     DrawTitle(dc, "Structure Sway Displacements:");
-    DrawSwayDisplacements(dc, Structure(), Messages());
+    if (solved) {
+        DrawSwayDisplacements(dc, Structure(), Messages());
+    }
 }
 
 void CBendingMom::OnBmd() {
@@ -139,7 +149,7 @@ void CBendingMom::OnBmd() {
     m_bShowSway = false;
     m_bShowSFD = false;
     if (GetDocument() != nullptr) {
-        GetDocument()->m_bBMDShown = true;
+        GetDocument()->MarkBendingMomentsShown();
     }
     Invalidate(true);
 }
@@ -147,7 +157,7 @@ void CBendingMom::OnBmd() {
 void CBendingMom::OnSfd() {
     m_bShowSFD = true;
     if (GetDocument() != nullptr) {
-        GetDocument()->m_bSFDShown = true;
+        GetDocument()->MarkShearForcesShown();
     }
     m_bShowBMD = false;
     m_bShowSway = false;

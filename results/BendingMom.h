@@ -29,9 +29,10 @@ public:
     void DrawJointLabels(CDC& dc);
     void DrawBeam(int x1, int y1, int x2, int y2, int n, CDC& dc);
     void DrawSolution(CDC& dc);
-    void ShowBendingMoments(CDC& dc);
-    void ShowShearForces(CDC& dc);
-    void ShowSwayDisplacements(CDC& dc);
+    // A diagram of a problem that was not solved shows its title alone.
+    void ShowBendingMoments(CDC& dc, bool solved = true);
+    void ShowShearForces(CDC& dc, bool solved = true);
+    void ShowSwayDisplacements(CDC& dc, bool solved = true);
 
     bool m_bShowSFD = false;
     bool m_bShowBMD = false;
@@ -42,7 +43,7 @@ protected:
     std::span<const CCmdEntry> GetMessageMap() const override;
 
 private:
-    CStructure& Structure();
+    const CStructure& Structure() const;
     // The view's sink; a view that was never attached keeps its messages to itself.
     CMessageSink& Messages();
     void DrawTitle(CDC& dc, const char* title);

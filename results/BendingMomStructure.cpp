@@ -65,7 +65,7 @@ void DrawSupportMark(CDC& dc, const std::string& condition, CPoint end) {
 void CBendingMom::DrawStructure(CDC& dc, CTrabexDoc& document) {
     const CRect reference = dc.IsPrinting() ? m_rectPrint : GetClientRect();
     const int listX = reference.right - 160;
-    CStructure& structure = document.m_structure;
+    const CStructure& structure = document.GetStructure();
     const std::vector<CPoint>& points = structure.GetPoints();
     // Points come in pairs, one pair per member; a half-entered member means nothing is drawn.
     if (points.empty() || points.size() % 2 != 0) {

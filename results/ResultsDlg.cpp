@@ -118,7 +118,7 @@ void DDX_SafetyFactor(CDataExchange* pDX, unsigned nIDC, double& value) {
 } // namespace
 
 CResultsDlg::CResultsDlg(CTrabexDoc& document)
-    : CDialog(kTemplate), m_structure(document.m_structure) {}
+    : CDialog(kTemplate), m_structure(document.GetStructure()) {}
 
 std::span<const CCmdEntry> CResultsDlg::GetMessageMap() const {
     static const CCmdEntry map[] = {

@@ -56,5 +56,5 @@ private:
 
     void PrintSummary(CPrinterDC& printer) const;
 
-    CStructure& m_structure;
+    const CStructure& m_structure;
 };

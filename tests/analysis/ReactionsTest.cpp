@@ -4,6 +4,7 @@
 #include "document/FrameBuilder.h"
 #include "document/TrabexDoc.h"
 #include "platform/MessageSink.h"
+#include "testsupport/EditStructure.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +86,7 @@ TEST(Reactions, BalanceTheLoadsAsStaticsSays) {
         c.frame.BuildInto(doc);
         CRecordingMessageSink messages;
         ASSERT_TRUE(AnalyseProblem(doc, messages));
-        const std::vector<SupportReaction> reactions = SupportReactions(doc.m_structure);
+        const std::vector<SupportReaction> reactions = SupportReactions(doc.GetStructure());
         ASSERT_EQ(reactions.size(), c.reactions.size());
         for (std::size_t i = 0; i < reactions.size(); ++i) {
             EXPECT_EQ(reactions[i].joint, c.reactions[i].joint);
@@ -93,7 +94,7 @@ TEST(Reactions, BalanceTheLoadsAsStaticsSays) {
             EXPECT_NEAR(reactions[i].y, c.reactions[i].y, kSolved);
             EXPECT_NEAR(reactions[i].moment, c.reactions[i].moment, kSolved);
         }
-        EXPECT_LT(EquilibriumResidual(doc.m_structure, reactions), kSolved);
+        EXPECT_LT(EquilibriumResidual(doc.GetStructure(), reactions), kSolved);
     }
 }
 
@@ -109,7 +110,7 @@ TEST(Reactions, ResidualShowsEndForcesThatDoNotBalance) {
     f.BuildInto(doc);
     CRecordingMessageSink messages;
     ASSERT_TRUE(AnalyseProblem(doc, messages));
-    CStructure& structure = doc.m_structure;
+    CStructure& structure = EditStructure(doc);
     EXPECT_LT(EquilibriumResidual(structure, SupportReactions(structure)), kSolved);
 
     math::matrix& column = structure.GetBeams()[2].GetEndForces();

@@ -238,7 +238,7 @@ TEST(Refusal, RandomFramesAreSolvedOrRefusedAsTheirSupportsSay) {
             EXPECT_EQ(outcome.messages[0].rfind(kMechanism + "\nJoints 1, 2, ", 0), 0u);
         } else {
             EXPECT_TRUE(outcome.messages.empty());
-            const CStructure& s = outcome.doc.m_structure;
+            const CStructure& s = outcome.doc.GetStructure();
             EXPECT_LT(EquilibriumResidual(s, SupportReactions(s)), 1e-6);
         }
     }

@@ -4,6 +4,7 @@
 #include "document/FrameBuilder.h"
 #include "document/TrabexDoc.h"
 #include "platform/MessageSink.h"
+#include "testsupport/EditStructure.h"
 
 #include <gtest/gtest.h>
 
@@ -124,7 +125,7 @@ TEST(BeamSamples, ComputedStationByStationEqualTheKeptLists) {
     frame.BuildInto(doc);
     CRecordingMessageSink messages;
     ASSERT_TRUE(AnalyseProblem(doc, messages));
-    CStructure& structure = doc.m_structure;
+    CStructure& structure = EditStructure(doc);
     // A beam shorter than one station: only its end samples.
     structure.GetBeams()[3].SetLength(0.004);
     structure.SampleBendingMoments();

@@ -3,6 +3,7 @@
 #include "document/FrameBuilder.h"
 #include "document/TrabexDoc.h"
 #include "platform/MessageSink.h"
+#include "testsupport/EditStructure.h"
 
 #include <gtest/gtest.h>
 
@@ -36,8 +37,8 @@ struct Solved {
         frame.BuildInto(doc);
         ok = AnalyseProblem(doc, messages);
     }
-    const CBeam& Beam(std::size_t i) const { return doc.m_structure.GetBeams().at(i); }
-    double D(unsigned i) const { return doc.m_structure.GetDisplacements()(i, 0); }
+    const CBeam& Beam(std::size_t i) const { return doc.GetStructure().GetBeams().at(i); }
+    double D(unsigned i) const { return doc.GetStructure().GetDisplacements()(i, 0); }
     double Force(std::size_t beam, unsigned row) const { return Beam(beam).GetEndForces()(row, 0); }
 };
 
@@ -54,7 +55,7 @@ TEST(Solve, CantileverGivesTextbookTipDisplacementAndEndForces) {
     frame.JointLoad({150, 300}, 0, 10, 0);
     const Solved s(frame);
     ASSERT_TRUE(s.ok) << s.messages.Messages().front();
-    ASSERT_EQ(s.doc.m_structure.GetDofCount(), 3);
+    ASSERT_EQ(s.doc.GetStructure().GetDofCount(), 3);
     EXPECT_NEAR(s.D(0), 0, kSolved);
     EXPECT_NEAR(s.D(1), -10 * 125 / (3 * kEI), kSolved);
     EXPECT_NEAR(s.D(2), -10 * 25 / (2 * kEI), kSolved);
@@ -63,7 +64,7 @@ TEST(Solve, CantileverGivesTextbookTipDisplacementAndEndForces) {
         EXPECT_NEAR(s.Force(0, r), forces[r], kSolved) << "row " << r;
     }
     // K is the end-2 corner of the element matrix: p, q, -r, s.
-    const math::matrix k = s.doc.m_structure.GetStiffness();
+    const math::matrix k = s.doc.GetStructure().GetStiffness();
     EXPECT_DOUBLE_EQ(k(0, 0), 40000);
     EXPECT_DOUBLE_EQ(k(1, 1), 192);
     EXPECT_DOUBLE_EQ(k(1, 2), -480);
@@ -79,7 +80,7 @@ TEST(Solve, AMovedStructureKeepsItsSolution) {
     frame.JointLoad({150, 300}, 0, 10, 0);
     Solved s(frame);
     ASSERT_TRUE(s.ok);
-    const CStructure moved = std::move(s.doc.m_structure);
+    const CStructure moved = std::move(EditStructure(s.doc));
     EXPECT_EQ(moved.GetDofCount(), 3);
     EXPECT_NEAR(moved.GetDisplacements()(1, 0), -10 * 125 / (3 * kEI), kSolved);
     EXPECT_NEAR(moved.GetBeams().at(0).GetEndForces()(2, 0), -50, kSolved);
@@ -113,7 +114,7 @@ TEST(Solve, ProppedCantileverGivesTextbookMoments) {
     frame.Load(frame.Beam({100, 300}, {140, 300}, "F", "P"), B::UniformLoad(10, 0, 4));
     const Solved s(frame);
     ASSERT_TRUE(s.ok);
-    ASSERT_EQ(s.doc.m_structure.GetDofCount(), 1);
+    ASSERT_EQ(s.doc.GetStructure().GetDofCount(), 1);
     EXPECT_NEAR(s.D(0), 10 * 64 / (48 * kEI), kSolved);
     const double forces[6] = {0, 25, -20, 0, 15, 0};
     for (unsigned r = 0; r < 6; ++r) {
@@ -148,9 +149,9 @@ TEST(Solve, CoupleOnAPinnedJointEntersItsRotationRow) {
     frame.JointLoad({140, 300}, 5, 0, 12);
     const Solved s(frame);
     ASSERT_TRUE(s.ok);
-    ASSERT_EQ(s.doc.m_structure.GetDofCount(), 2);
-    EXPECT_EQ(s.doc.m_structure.GetJointLoads()(0, 0), 0);
-    EXPECT_EQ(s.doc.m_structure.GetJointLoads()(1, 0), 12); // the horizontal load is not there
+    ASSERT_EQ(s.doc.GetStructure().GetDofCount(), 2);
+    EXPECT_EQ(s.doc.GetStructure().GetJointLoads()(0, 0), 0);
+    EXPECT_EQ(s.doc.GetStructure().GetJointLoads()(1, 0), 12); // the horizontal load is not there
     EXPECT_NEAR(s.D(0), -12 * 4 / (6 * kEI), kSolved);
     EXPECT_NEAR(s.D(1), 12 * 4 / (3 * kEI), kSolved);
     EXPECT_EQ(s.Force(0, 2), 0);
@@ -224,7 +225,7 @@ TEST(Solve, CoupleOnlyCantileverSamplesAndScales) {
     for (const double v : s.Beam(0).GetSF()) {
         EXPECT_NEAR(v, 0, kSolved);
     }
-    EXPECT_EQ(s.doc.m_structure.ShearForceScale(), 1);
+    EXPECT_EQ(s.doc.GetStructure().ShearForceScale(), 1);
     EXPECT_NEAR(s.Beam(0).GetBM()[250], 5, kSolved);
 }
 
@@ -238,16 +239,16 @@ TEST(Solve, RepaintsFollowChangesOfLoadsAndFrame) {
     cantilever.JointLoad({150, 300}, 0, 10, 0);
     cantilever.BuildInto(doc);
     ASSERT_TRUE(AnalyseProblem(doc, messages));
-    doc.m_structure.GetDofJoints().front().SetVertLoad(20); // the copies carry the loads
+    EditStructure(doc).GetDofJoints().front().SetVertLoad(20); // the copies carry the loads
     ASSERT_TRUE(AnalyseProblem(doc, messages));
-    EXPECT_NEAR(doc.m_structure.GetDisplacements()(1, 0), -20 * 125 / (3 * kEI), kSolved);
+    EXPECT_NEAR(doc.GetStructure().GetDisplacements()(1, 0), -20 * 125 / (3 * kEI), kSolved);
 
     CFrameBuilder propped = Section();
     propped.Load(propped.Beam({100, 300}, {140, 300}, "F", "P"), B::UniformLoad(10, 0, 4));
     propped.BuildInto(doc);
     ASSERT_TRUE(AnalyseProblem(doc, messages));
-    ASSERT_EQ(doc.m_structure.GetDofCount(), 1);
-    EXPECT_NEAR(doc.m_structure.GetDisplacements()(0, 0), 10 * 64 / (48 * kEI), kSolved);
+    ASSERT_EQ(doc.GetStructure().GetDofCount(), 1);
+    EXPECT_NEAR(doc.GetStructure().GetDisplacements()(0, 0), 10 * 64 / (48 * kEI), kSolved);
     EXPECT_TRUE(messages.Messages().empty());
 }
 
@@ -357,7 +358,7 @@ TEST(ImpossibleLength, IsReported) {
                                 std::numeric_limits<double>::infinity()}) {
         CTrabexDoc doc;
         WithBeam({100, 300}, {150, 300}, "F", "N").BuildInto(doc);
-        doc.m_structure.GetBeams().front().SetLength(length);
+        EditStructure(doc).GetBeams().front().SetLength(length);
         CRecordingMessageSink messages;
         EXPECT_FALSE(AnalyseProblem(doc, messages));
         ASSERT_EQ(messages.Messages().size(), 1u);
@@ -374,10 +375,10 @@ TEST(NumberDofs, NormalJointsFirstThenPinnedRotations) {
     frame.Beam({140, 300}, {180, 300}, "N", "P");
     frame.BuildInto(doc);
     CRecordingMessageSink messages;
-    doc.m_structure.AssignProperties();
-    doc.m_structure.NumberDofs(doc.m_bLoadsComplete, messages);
+    EditStructure(doc).AssignProperties();
+    EditStructure(doc).NumberDofs(doc.m_bLoadsComplete, messages);
     ASSERT_TRUE(messages.Messages().empty());
-    const CStructure& s = doc.m_structure;
+    const CStructure& s = doc.GetStructure();
     EXPECT_EQ(s.GetNormalJointCount(), 1);
     EXPECT_EQ(s.GetDofCount(), 5);
     ASSERT_EQ(s.GetDofJoints().size(), 3u);
@@ -412,10 +413,10 @@ TEST_P(Transform, FollowsTheBeamClass) {
     CTrabexDoc doc;
     WithBeam(GetParam().end1, GetParam().end2, "N", "N").BuildInto(doc);
     CRecordingMessageSink messages;
-    doc.m_structure.AssignProperties();
-    doc.m_structure.NumberDofs(doc.m_bLoadsComplete, messages);
+    EditStructure(doc).AssignProperties();
+    EditStructure(doc).NumberDofs(doc.m_bLoadsComplete, messages);
     ASSERT_TRUE(messages.Messages().empty());
-    const math::matrix a = doc.m_structure.GetBeams()[0].GetTransform(6);
+    const math::matrix a = doc.GetStructure().GetBeams()[0].GetTransform(6);
     for (unsigned r = 0; r < 2; ++r) {
         for (unsigned c = 0; c < 2; ++c) {
             EXPECT_NEAR(a(r, c), GetParam().entries[r][c], 1e-15) << r << "," << c;

@@ -1,6 +1,7 @@
 #include "document/FrameBuilder.h"
 #include "document/ProblemFile.h"
 #include "document/TrabexDoc.h"
+#include "testsupport/EditStructure.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -64,7 +65,7 @@ std::size_t JointCount(const std::string& path) {
     CTrabexDoc doc;
     std::string error;
     EXPECT_TRUE(LoadProblemFile(doc, path, error)) << error;
-    return doc.m_structure.GetJoints().size();
+    return doc.GetStructure().GetJoints().size();
 }
 
 std::string WriteProblem(const CFrameBuilder& frame, const std::string& name,
@@ -150,9 +151,9 @@ TEST(Examples, AreCompleteProblems) {
                     doc.m_bLoadsDefined && doc.m_bSupportsDefined && doc.m_bLoadsComplete)
             << name;
         EXPECT_FALSE(doc.m_bJointsPending || doc.m_bSupportsNotDrawn) << name;
-        EXPECT_FALSE(doc.m_structure.GetJoints().empty()) << name;
-        EXPECT_EQ(doc.m_structure.GetPoints().size(), 2 * doc.m_structure.GetBeams().size());
-        for (const CBeam& beam : doc.m_structure.GetBeams()) {
+        EXPECT_FALSE(doc.GetStructure().GetJoints().empty()) << name;
+        EXPECT_EQ(doc.GetStructure().GetPoints().size(), 2 * doc.GetStructure().GetBeams().size());
+        for (const CBeam& beam : doc.GetStructure().GetBeams()) {
             CBeam ordered = beam;
             ordered.OrderEnds();
             EXPECT_EQ(ordered.GetEnd1(), beam.GetEnd1()) << name << " beam " << beam.GetBeam();
@@ -369,7 +370,7 @@ TEST(TrabexSolve, BeamStoredRightToLeftIsSolvedInDrawingOrder) {
 
     CTrabexDoc doc;
     frame.BuildInto(doc);
-    CBeam& beam = doc.m_structure.GetBeams()[0];
+    CBeam& beam = EditStructure(doc).GetBeams()[0];
     CBeam stored(1, beam.GetEnd2(), beam.GetEnd1());
     stored.ComputeLength();
     stored.SetProperty(1);

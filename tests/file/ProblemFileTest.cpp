@@ -1,5 +1,6 @@
 #include "document/ProblemFile.h"
 #include "ProblemFixtures.h"
+#include "testsupport/EditStructure.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ TEST(ProblemFile, LoadingGivesBackEveryValue) {
         std::string error;
         ASSERT_TRUE(LoadProblemBytes(doc, fixtures::ReadFixture(c.file), c.file, error)) << error;
         fixtures::ExpectSameProblem(expected, doc);
-        for (const CJoint& joint : doc.m_structure.GetJoints()) {
+        for (const CJoint& joint : doc.GetStructure().GetJoints()) {
             EXPECT_EQ(joint.GetSupport(), "");
         }
     }
@@ -62,7 +63,7 @@ TEST(ProblemFile, GlobalPointLoadComesBeforeGlobalUniformLoad) {
     CTrabexDoc doc;
     std::string error;
     ASSERT_TRUE(LoadProblemBytes(doc, fixtures::ReadFixture("three_loads.bin"), "f", error));
-    const CPureLoads& second = doc.m_structure.GetBeams()[0].GetLoads()[1];
+    const CPureLoads& second = doc.GetStructure().GetBeams()[0].GetLoads()[1];
     // Set 2: slot 5 holds 205.25, slot 7 holds 207.25.
     EXPECT_EQ(second.m_dGlobalPointLoad, 205.25);
     EXPECT_EQ(second.m_dGlobalUniformLoad, 207.25);
@@ -116,8 +117,8 @@ TEST(ProblemFile, EndConditionsAreStoredAsCodes) {
     for (const ConditionCase& c : kConditions) {
         SCOPED_TRACE(std::string("condition \"") + c.written + "\"");
         CTrabexDoc doc = fixtures::MakeOneBeamProblem();
-        doc.m_structure.GetBeams()[0].SetEnd1Cond(c.written);
-        doc.m_structure.GetBeams()[0].SetEnd2Cond(c.written);
+        EditStructure(doc).GetBeams()[0].SetEnd1Cond(c.written);
+        EditStructure(doc).GetBeams()[0].SetEnd2Cond(c.written);
         const Bytes bytes = StoreProblemBytes(doc);
         EXPECT_EQ(IntAt(bytes, kEnd1Code), c.code);
         EXPECT_EQ(IntAt(bytes, kEnd2Code), c.code);
@@ -125,8 +126,8 @@ TEST(ProblemFile, EndConditionsAreStoredAsCodes) {
         CTrabexDoc read;
         std::string error;
         ASSERT_TRUE(LoadProblemBytes(read, bytes, "codes", error)) << error;
-        EXPECT_EQ(read.m_structure.GetBeams()[0].GetEnd1Cond(), c.read);
-        EXPECT_EQ(read.m_structure.GetBeams()[0].GetEnd2Cond(), c.read);
+        EXPECT_EQ(read.GetStructure().GetBeams()[0].GetEnd1Cond(), c.read);
+        EXPECT_EQ(read.GetStructure().GetBeams()[0].GetEnd2Cond(), c.read);
     }
 }
 
@@ -138,15 +139,15 @@ TEST(ProblemFile, UnknownConditionCodesReadAsNormal) {
         CTrabexDoc read;
         std::string error;
         ASSERT_TRUE(LoadProblemBytes(read, bytes, "codes", error)) << error;
-        EXPECT_EQ(read.m_structure.GetBeams()[0].GetEnd1Cond(), "N") << code;
-        EXPECT_EQ(read.m_structure.GetBeams()[0].GetEnd2Cond(), "N") << code;
+        EXPECT_EQ(read.GetStructure().GetBeams()[0].GetEnd1Cond(), "N") << code;
+        EXPECT_EQ(read.GetStructure().GetBeams()[0].GetEnd2Cond(), "N") << code;
     }
 }
 
 TEST(ProblemFile, LoadingReplacesTheProblemAndForgetsTheNumbering) {
     CTrabexDoc doc = fixtures::MakeThreeLoadsProblem();
-    doc.m_structure.GetPoints().push_back({5, 5});
-    doc.m_structure.GetDofJoints() = doc.m_structure.GetJoints();
+    EditStructure(doc).GetPoints().push_back({5, 5});
+    EditStructure(doc).GetDofJoints() = EditStructure(doc).GetJoints();
     doc.SetGeometryLock("set");
     std::string error;
     ASSERT_TRUE(LoadProblemBytes(doc, fixtures::ReadFixture("one_beam.bin"), "b", error));
@@ -154,9 +155,9 @@ TEST(ProblemFile, LoadingReplacesTheProblemAndForgetsTheNumbering) {
 
     CTrabexDoc expected = fixtures::MakeOneBeamProblem();
     fixtures::ExpectSameProblem(expected, doc);
-    EXPECT_TRUE(doc.m_structure.GetDofJoints().empty());
-    EXPECT_EQ(doc.m_structure.GetDofCount(), 0);
-    EXPECT_EQ(doc.m_structure.GetNormalJointCount(), 0);
+    EXPECT_TRUE(doc.GetStructure().GetDofJoints().empty());
+    EXPECT_EQ(doc.GetStructure().GetDofCount(), 0);
+    EXPECT_EQ(doc.GetStructure().GetNormalJointCount(), 0);
     EXPECT_FALSE(doc.m_bGeometryLocked);
 }
 
@@ -229,7 +230,7 @@ TEST(ProblemFile, DamagedFilesAreRefusedWithOneMessageAndTheDocumentUntouched) {
     for (const DamageCase& c : kDamage) {
         SCOPED_TRACE(c.what);
         CTrabexDoc doc = fixtures::MakeThreeLoadsProblem();
-        doc.m_structure.GetDofJoints() = doc.m_structure.GetJoints();
+        EditStructure(doc).GetDofJoints() = EditStructure(doc).GetJoints();
         doc.SetGeometryLock("set");
         const Bytes before = StoreProblemBytes(doc);
 
@@ -239,7 +240,7 @@ TEST(ProblemFile, DamagedFilesAreRefusedWithOneMessageAndTheDocumentUntouched) {
         EXPECT_FALSE(LoadProblemBytes(doc, bytes, "damaged", error));
         EXPECT_EQ(error, std::string("Cannot open problem file \"damaged\": ") + c.message);
         EXPECT_EQ(StoreProblemBytes(doc), before);
-        EXPECT_EQ(doc.m_structure.GetDofJoints().size(), 2u);
+        EXPECT_EQ(doc.GetStructure().GetDofJoints().size(), 2u);
         EXPECT_TRUE(doc.m_bGeometryLocked);
     }
 }
@@ -252,12 +253,12 @@ TEST(ProblemFile, LimitsThemselvesAreAccepted) {
     CTrabexDoc doc;
     std::string error;
     ASSERT_TRUE(LoadProblemBytes(doc, bytes, "limits", error)) << error;
-    EXPECT_EQ(doc.m_structure.GetBeams()[0].GetLength(), 1000.0);
-    EXPECT_EQ(doc.m_structure.GetBeams()[0].GetEnd2(), (CPoint{1000000, -1000000}));
+    EXPECT_EQ(doc.GetStructure().GetBeams()[0].GetLength(), 1000.0);
+    EXPECT_EQ(doc.GetStructure().GetBeams()[0].GetEnd2(), (CPoint{1000000, -1000000}));
 
     SetDoubleAt(bytes, 24, 0.0);
     ASSERT_TRUE(LoadProblemBytes(doc, bytes, "limits", error)) << error;
-    EXPECT_EQ(doc.m_structure.GetBeams()[0].GetLength(), 0.0);
+    EXPECT_EQ(doc.GetStructure().GetBeams()[0].GetLength(), 0.0);
 }
 
 // A user adds one load set per confirmed loads dialog: a thousand on one beam is the most a
@@ -265,7 +266,7 @@ TEST(ProblemFile, LimitsThemselvesAreAccepted) {
 TEST(ProblemFile, LoadSetsAndBeamLengthsAreBoundedPerBeamAndInAll) {
     const auto withSets = [](std::size_t beams, std::size_t sets, double length) {
         CTrabexDoc doc = fixtures::MakeOneBeamProblem();
-        std::vector<CBeam>& list = doc.m_structure.GetBeams();
+        std::vector<CBeam>& list = EditStructure(doc).GetBeams();
         list.front().SetLength(length);
         list.front().GetLoads().assign(sets, CPureLoads{});
         list.resize(beams, list.front());
@@ -285,13 +286,13 @@ TEST(ProblemFile, LoadSetsAndBeamLengthsAreBoundedPerBeamAndInAll) {
                      "their length: 4000 load sets on 4000 m of beams, which would take every "
                      "repaint about 400008000 load evaluations, more than the 300 million a "
                      "problem may take.");
-    EXPECT_EQ(doc.m_structure.GetBeams().size(), 2u);
+    EXPECT_EQ(doc.GetStructure().GetBeams().size(), 2u);
     // Beams without loads are sampled too, and their lists are kept: 300 km of beams in all.
     EXPECT_TRUE(LoadProblemBytes(doc, withSets(299, 0, 1000), "longest", error)) << error;
     EXPECT_FALSE(LoadProblemBytes(doc, withSets(301, 0, 1000), "longer", error));
     EXPECT_EQ(error, "Cannot open problem file \"longer\": its beams measure 301000 m in all, "
                      "more than the 300 km of beams a problem may hold.");
-    EXPECT_EQ(doc.m_structure.GetBeams().size(), 299u);
+    EXPECT_EQ(doc.GetStructure().GetBeams().size(), 299u);
 }
 
 } // namespace

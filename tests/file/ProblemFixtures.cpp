@@ -1,4 +1,5 @@
 #include "ProblemFixtures.h"
+#include "testsupport/EditStructure.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ std::vector<unsigned char> ReadFixture(const std::string& name) {
 
 CTrabexDoc MakeOneBeamProblem() {
     CTrabexDoc doc;
-    CStructure& s = doc.m_structure;
+    CStructure& s = EditStructure(doc);
     s.GetPoints() = {{100, 300}, {160, 220}};
 
     CBeam beam(1, {100, 300}, {160, 220});
@@ -80,7 +81,7 @@ CTrabexDoc MakeThreeLoadsProblem() {
         set.m_dGlobalUniformLoad = base + 7;
         set.m_dGlobalUniformFrom = base + 8;
         set.m_dGlobalUniformTo = base + 9;
-        doc.m_structure.GetBeams()[0].GetLoads().push_back(set);
+        EditStructure(doc).GetBeams()[0].GetLoads().push_back(set);
     }
     return doc;
 }
@@ -106,8 +107,8 @@ void ExpectSameBeam(CBeam& e, CBeam& a, std::size_t index) {
 } // namespace
 
 void ExpectSameProblem(CTrabexDoc& expected, CTrabexDoc& actual) {
-    CStructure& e = expected.m_structure;
-    CStructure& a = actual.m_structure;
+    CStructure& e = EditStructure(expected);
+    CStructure& a = EditStructure(actual);
     ASSERT_EQ(e.GetBeams().size(), a.GetBeams().size());
     for (std::size_t i = 0; i < e.GetBeams().size(); ++i) {
         ExpectSameBeam(e.GetBeams()[i], a.GetBeams()[i], i);

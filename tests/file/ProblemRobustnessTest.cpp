@@ -1,5 +1,6 @@
 #include "ProblemFixtures.h"
 #include "document/ProblemFile.h"
+#include "testsupport/EditStructure.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +17,13 @@ const std::string kPrefix = "Cannot open problem file \"damaged\": ";
 // exactly as it was. Returns whether the bytes were taken.
 bool LoadOverOpenProblem(const Bytes& bytes) {
     CTrabexDoc doc = fixtures::MakeThreeLoadsProblem();
-    doc.m_structure.GetDofJoints() = doc.m_structure.GetJoints();
+    EditStructure(doc).GetDofJoints() = EditStructure(doc).GetJoints();
     doc.SetGeometryLock("set");
     const Bytes before = StoreProblemBytes(doc);
 
     std::string error;
     if (LoadProblemBytes(doc, bytes, "damaged", error)) {
-        EXPECT_TRUE(doc.m_structure.GetDofJoints().empty());
+        EXPECT_TRUE(doc.GetStructure().GetDofJoints().empty());
         EXPECT_FALSE(doc.m_bGeometryLocked);
         const Bytes stored = StoreProblemBytes(doc);
         CTrabexDoc again;
@@ -34,7 +35,7 @@ bool LoadOverOpenProblem(const Bytes& bytes) {
     EXPECT_GT(error.size(), kPrefix.size());
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     EXPECT_EQ(StoreProblemBytes(doc), before);
-    EXPECT_EQ(doc.m_structure.GetDofJoints().size(), 2u);
+    EXPECT_EQ(doc.GetStructure().GetDofJoints().size(), 2u);
     EXPECT_TRUE(doc.m_bGeometryLocked);
     return false;
 }

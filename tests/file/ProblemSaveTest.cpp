@@ -183,7 +183,7 @@ TEST_F(ProblemOpen, SpecialFilesAreRefusedAtOnceWithWhatIsWrong) {
         std::string error;
         EXPECT_FALSE(LoadProblemFile(doc, path, error));
         EXPECT_EQ(error, "Cannot open problem file \"" + path + "\": " + reason);
-        EXPECT_EQ(doc.m_structure.GetBeams().size(), 1u);
+        EXPECT_EQ(doc.GetStructure().GetBeams().size(), 1u);
     }
 }
 

@@ -129,9 +129,9 @@ TEST_F(DefineFrame, ThePortalFrameFromNothing) {
     for (const QPoint& p : clicks) {
         Click(p.x(), p.y());
     }
-    ASSERT_EQ(Doc().m_structure.GetPoints().size(), 6u);
+    ASSERT_EQ(Doc().GetStructure().GetPoints().size(), 6u);
     Command(ID_POINTS_DONE);
-    ASSERT_EQ(Doc().m_structure.GetJoints().size(), 4u);
+    ASSERT_EQ(Doc().GetStructure().GetJoints().size(), 4u);
 
     bool bLabelsBehind = false;
     WhenDialogOpens("IDD_GRIDDLG", [&](QDialog& dlg) {
@@ -142,7 +142,7 @@ TEST_F(DefineFrame, ThePortalFrameFromNothing) {
     });
     Command(ID_JointsMenu);
     EXPECT_TRUE(bLabelsBehind);
-    ASSERT_TRUE(WaitFor([&] { return Doc().m_structure.GetBeams().size() == 3; }));
+    ASSERT_TRUE(WaitFor([&] { return Doc().GetStructure().GetBeams().size() == 3; }));
     EXPECT_TRUE(Doc().m_bGeometryLocked);
 
     WhenDialogOpens("IDD_PROPERTIES", [](QDialog& dlg) {
@@ -203,7 +203,7 @@ TEST_F(DefineFrame, ThePortalFrameFromNothing) {
     const QStringList expected = SolveOutput(kExample);
     ASSERT_EQ(JointLines(expected).size(), 4);
     QStringList solved;
-    for (const std::string& line : ResultSummaryLines(Doc().m_structure)) {
+    for (const std::string& line : ResultSummaryLines(Doc().GetStructure())) {
         solved << QString::fromStdString(line);
     }
     EXPECT_EQ(JointLines(solved), JointLines(expected));
@@ -220,7 +220,7 @@ TEST_F(DefineFrame, ThePortalFrameFromNothing) {
     const QByteArray bytes = file.readAll();
     const std::vector<unsigned char> again = StoreProblemBytes(reloaded);
     EXPECT_EQ(std::vector<unsigned char>(bytes.begin(), bytes.end()), again);
-    EXPECT_EQ(reloaded.m_structure.GetBeams().size(), 3u);
+    EXPECT_EQ(reloaded.GetStructure().GetBeams().size(), 3u);
     EXPECT_EQ(SolveOutput(saved), expected);
 }
 

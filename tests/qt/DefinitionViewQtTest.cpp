@@ -130,7 +130,7 @@ TEST_F(DefinitionWindow, FourClicksAndJointsCompleteMarkThreeJoints) {
         Click(at.x(), at.y());
     }
     EXPECT_EQ(messages.size(), 1u);
-    EXPECT_EQ(Doc().m_structure.GetPoints().size(), 4u);
+    EXPECT_EQ(Doc().GetStructure().GetPoints().size(), 4u);
     EXPECT_FALSE(Doc().m_bPointsComplete);
     const QImage clicked = Shot("definition-clicked");
     // A click mark is a red ring 12 pixels across.
@@ -141,7 +141,7 @@ TEST_F(DefinitionWindow, FourClicksAndJointsCompleteMarkThreeJoints) {
     const QImage joints = Shot("definition-joints-complete");
     EXPECT_EQ(messages.size(), 1u);
     EXPECT_TRUE(Doc().m_bPointsComplete);
-    ASSERT_EQ(Doc().m_structure.GetJoints().size(), 3u);
+    ASSERT_EQ(Doc().GetStructure().GetJoints().size(), 3u);
     // A joint circle is 10 pixels across: red appears inside the click mark's ring.
     for (const QPoint& at : {p, q, r}) {
         EXPECT_GT(TurnedNear(clicked, joints, kRed, at, 4.4), 8) << at.x() << ", " << at.y();
@@ -164,7 +164,7 @@ TEST_F(DefinitionWindow, ClicksCountInsideTheClickAreaOnly) {
     Click(300, h - 40);
     Click(39, 300);
     Click(300, 39);
-    const auto& points = Doc().m_structure.GetPoints();
+    const auto& points = Doc().GetStructure().GetPoints();
     ASSERT_EQ(points.size(), 2u);
     EXPECT_EQ(points[0], (CPoint{40, 300}));
     EXPECT_EQ(points[1], (CPoint{w - 85, 300}));
@@ -180,7 +180,7 @@ TEST_F(DefinitionWindow, AClickAfterAResizeRunsNoRepaint) {
     ASSERT_NE(Host().Backing().size(), Host().size());
     QTest::mouseClick(&Host(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 200));
     EXPECT_EQ(Host().RenderCount(), renders);
-    EXPECT_EQ(Doc().m_structure.GetPoints().size(), 1u);
+    EXPECT_EQ(Doc().GetStructure().GetPoints().size(), 1u);
     EXPECT_EQ(messages.size(), 1u);
     Settle();
     EXPECT_EQ(Host().RenderCount(), renders + 1);
@@ -194,7 +194,7 @@ TEST_F(DefinitionWindow, FileNewReturnsEverythingToItsStart) {
     EXPECT_TRUE(Doc().m_bGeometryLocked);
     EXPECT_FALSE(View().m_bCreateBeams);
     Click(500, 300);
-    EXPECT_EQ(Doc().m_structure.GetPoints().size(), 6u);
+    EXPECT_EQ(Doc().GetStructure().GetPoints().size(), 6u);
 
     frame.RunCommand(ID_FILE_NEW);
     Settle();
@@ -207,7 +207,7 @@ TEST_F(DefinitionWindow, FileNewReturnsEverythingToItsStart) {
     }
     EXPECT_FALSE(Doc().m_bGeometryLocked);
     EXPECT_TRUE(View().m_bCreateBeams);
-    const CStructure& s = Doc().m_structure;
+    const CStructure& s = Doc().GetStructure();
     EXPECT_TRUE(s.GetPoints().empty() && s.GetJoints().empty() && s.GetBeams().empty() &&
                 s.GetProperties().empty() && s.GetDofJoints().empty());
     // The repaint after New finds no points and says so.

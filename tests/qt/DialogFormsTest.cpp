@@ -211,8 +211,8 @@ TEST(DialogForms, PropertiesForm) {
     QTest::keyClicks(shown.Edit("IDC_YIELDSTRESS"), "0.275");
     QTest::keyClick(shown.Edit("IDC_YIELDSTRESS"), Qt::Key_Return);
     EXPECT_EQ(shown.host->Result(), IDOK);
-    ASSERT_EQ(doc.m_structure.GetProperties().size(), 1u);
-    EXPECT_EQ(doc.m_structure.GetProperties()[0].GetYieldStress(), 0.275);
+    ASSERT_EQ(doc.GetStructure().GetProperties().size(), 1u);
+    EXPECT_EQ(doc.GetStructure().GetProperties()[0].GetYieldStress(), 0.275);
 }
 
 TEST(DialogForms, LoadsForm) {
@@ -376,7 +376,7 @@ TEST(DialogForms, JointGridForm) {
     shown.Click("IDC_UpdateJts");
     EXPECT_EQ(shown.messages.Messages(),
               std::vector<std::string>{"*N.B: Joint Data has been updated!!"});
-    EXPECT_EQ(doc.m_structure.GetJoints()[1].GetPos(), (CPoint{110, 370}));
+    EXPECT_EQ(doc.GetStructure().GetJoints()[1].GetPos(), (CPoint{110, 370}));
     EXPECT_TRUE(shown.Button("IDOK")->isEnabled());
     shown.Click("IDOK");
     EXPECT_EQ(shown.host->Result(), IDOK);

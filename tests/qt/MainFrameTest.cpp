@@ -5,6 +5,7 @@
 #include "qt/QtMainFrame.h"
 #include "qt/QtViewHost.h"
 #include "res/resource.h"
+#include "testsupport/EditStructure.h"
 
 #include <QAction>
 #include <QApplication>
@@ -148,7 +149,7 @@ TEST_F(MainFrame, RecentFilesAreStoredAndListed) {
     const QString path = dir.filePath("portal");
     {
         CQtMainFrame frame(Recorder());
-        frame.App().GetDoc().m_structure.GetPoints() = {CPoint{100, 300}, CPoint{300, 300}};
+        EditStructure(frame.App().GetDoc()).GetPoints() = {CPoint{100, 300}, CPoint{300, 300}};
         ASSERT_TRUE(frame.App().GetDocument().DoSave(path.toStdString()));
         EXPECT_EQ(frame.windowTitle(), "portal - Trabex");
     }
@@ -158,7 +159,7 @@ TEST_F(MainFrame, RecentFilesAreStoredAndListed) {
     EXPECT_EQ(again.Action(ID_FILE_MRU_FILE1)->text(), "&1 " + path);
     EXPECT_TRUE(again.Action(ID_FILE_MRU_FILE1)->isEnabled());
     again.Action(ID_FILE_MRU_FILE1)->trigger();
-    EXPECT_EQ(again.App().GetDoc().m_structure.GetPoints().size(), 2u);
+    EXPECT_EQ(again.App().GetDoc().GetStructure().GetPoints().size(), 2u);
     EXPECT_EQ(again.windowTitle(), "portal - Trabex");
     EXPECT_TRUE(m_messages.empty());
 }

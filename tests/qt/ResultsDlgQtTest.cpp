@@ -11,6 +11,7 @@
 #include "results/BendingMom.h"
 #include "results/ResultsDlg.h"
 #include "tests/ui/BendingMomProblems.h"
+#include "testsupport/EditStructure.h"
 
 #include <QApplication>
 #include <QAreaSeries>
@@ -190,7 +191,7 @@ TEST_F(ResultsWindow, TypedQueryFillsTheFieldsAndPlotsBothDistributions) {
     EXPECT_TRUE(w.Edit("IDC_BMOM")->isReadOnly());
     EXPECT_FALSE(w.Edit("IDC_LENGTH")->isReadOnly());
 
-    const CBeam& beam = Doc().m_structure.GetBeams()[1];
+    const CBeam& beam = Doc().GetStructure().GetBeams()[1];
     QChartView* moments = w.Graph("IDC_BMNTGRAPH");
     ASSERT_NE(moments, nullptr);
     QLineSeries* bm = Outline(*moments);
@@ -323,7 +324,7 @@ TEST(ResultsPrinting, ALongFrameBreaksThePageWhereTheLayoutSays) {
         members.push_back({{100 + 10 * k, 100}, {110 + 10 * k, 100}, "P", "P"});
     }
     problems::Define(doc, members);
-    doc.m_structure.GetJoints()[0].SetCouple(1);
+    EditStructure(doc).GetJoints()[0].SetCouple(1);
     CRecordingMessageSink analysis;
     ASSERT_TRUE(AnalyseProblem(doc, analysis));
 

@@ -114,7 +114,7 @@ TEST(Startup, FileNamedOnTheCommandLineOpensInAMaximisedWindow) {
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(started.frame->windowTitle(), "regserver - Trabex");
     EXPECT_TRUE(started.frame->windowState() & Qt::WindowMaximized);
-    EXPECT_EQ(started.frame->App().GetDoc().m_structure.GetPoints().size(), 2u);
+    EXPECT_EQ(started.frame->App().GetDoc().GetStructure().GetPoints().size(), 2u);
 }
 
 TEST(Startup, DamagedFileOnTheCommandLineIsReportedAndEnds) {

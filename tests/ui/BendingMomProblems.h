@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/TrabexDoc.h"
+#include "testsupport/EditStructure.h"
 
 #include <string>
 #include <utility>
@@ -18,7 +19,7 @@ struct MemberEnds {
 
 // Every member in one property group: E = 200 kN/mm², A = 10 cm², I = 1000 cm⁴.
 inline void Define(CTrabexDoc& doc, const std::vector<MemberEnds>& members) {
-    CStructure& s = doc.m_structure;
+    CStructure& s = EditStructure(doc);
     for (const MemberEnds& m : members) {
         s.GetPoints().push_back(m.end1);
         s.GetPoints().push_back(m.end2);
@@ -53,13 +54,13 @@ inline void Define(CTrabexDoc& doc, const std::vector<MemberEnds>& members) {
 // end carries M1 = -50 kNm, the tip M2 = 0, and the shear is -10 kN all along.
 inline void Cantilever(CTrabexDoc& doc) {
     Define(doc, {{{100, 100}, {150, 100}, "F", "N"}});
-    doc.m_structure.GetJoints()[1].SetVertLoad(10);
+    EditStructure(doc).GetJoints()[1].SetVertLoad(10);
 }
 
 // The same member free at both ends: nothing holds it, so its stiffness matrix is singular.
 inline void FloatingBeam(CTrabexDoc& doc) {
     Define(doc, {{{100, 100}, {150, 100}, "N", "N"}});
-    doc.m_structure.GetJoints()[1].SetVertLoad(10);
+    EditStructure(doc).GetJoints()[1].SetVertLoad(10);
 }
 
 } // namespace problems

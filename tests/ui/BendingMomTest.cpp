@@ -3,6 +3,7 @@
 #include "platform/RecordingViewHost.h"
 #include "res/resource.h"
 #include "results/BendingMom.h"
+#include "testsupport/EditStructure.h"
 
 #include <gtest/gtest.h>
 
@@ -198,7 +199,7 @@ TEST_F(SolutionView, DrawsMembersNumbersJointsLengthsAndSupports) {
 
 TEST_F(SolutionView, AHalfEnteredMemberHidesTheFrameButNotTheAnalysisTexts) {
     problems::Cantilever(doc);
-    doc.m_structure.GetPoints().push_back(CPoint{200, 200});
+    EditStructure(doc).GetPoints().push_back(CPoint{200, 200});
     Render();
     EXPECT_TRUE(dc.OpsOfKind(DrawKind::Line).empty());
     EXPECT_TRUE(dc.OpsOfKind(DrawKind::Rectangle).empty());

@@ -1,5 +1,6 @@
 #include "DefinitionFixture.h"
-#include "definition/ConfirmedInput.h"
+#include "document/ConfirmedInput.h"
+#include "testsupport/EditStructure.h"
 
 #include <gtest/gtest.h>
 
@@ -98,12 +99,12 @@ TEST(DefinitionCommands, LoadStructureAddsOneSetPerConfirmation) {
     f.view.OnDefineLoad();
     f.view.m_loadsAnswer = CConfirmedLoads{2, 11, PointLoad(-4, 2)};
     f.view.OnDefineLoad();
-    const CBeam& beam = f.doc.m_structure.GetBeams()[1];
+    const CBeam& beam = f.doc.GetStructure().GetBeams()[1];
     ASSERT_EQ(beam.GetLoads().size(), 2u);
     EXPECT_EQ(beam.GetLoads()[0], PointLoad(10, 3));
     EXPECT_EQ(beam.GetLoads()[1], PointLoad(-4, 2));
     EXPECT_EQ(beam.GetLength(), 11);
-    EXPECT_TRUE(f.doc.m_structure.GetBeams()[0].GetLoads().empty());
+    EXPECT_TRUE(f.doc.GetStructure().GetBeams()[0].GetLoads().empty());
     EXPECT_TRUE(f.doc.m_bLoadsDefined);
 }
 
@@ -112,7 +113,7 @@ TEST(DefinitionCommands, LoadStructureStoresNothingOnCancelOrWithoutBeams) {
     cancelled.view.OnDefineLoad();
     EXPECT_EQ(cancelled.view.m_nLoadsRuns, 1);
     EXPECT_FALSE(cancelled.doc.m_bLoadsDefined);
-    EXPECT_TRUE(cancelled.doc.m_structure.GetBeams()[0].GetLoads().empty());
+    EXPECT_TRUE(cancelled.doc.GetStructure().GetBeams()[0].GetLoads().empty());
 
     DefinitionFixture empty;
     empty.doc.m_bJointsVerified = true;
@@ -126,41 +127,41 @@ TEST(DefinitionCommands, LoadStructureStoresNothingOnCancelOrWithoutBeams) {
 // to be built again, and nothing is repainted.
 TEST(DefinitionCommands, DefineSupportsStoresTheConfirmedValues) {
     VerifiedFrame f;
-    f.doc.m_structure.GetDofJoints().emplace_back(1, CPoint{100, 300}, "N");
-    f.doc.m_structure.GetJoints()[2].SetHorizLoad(7);
+    EditStructure(f.doc).GetDofJoints().emplace_back(1, CPoint{100, 300}, "N");
+    EditStructure(f.doc).GetJoints()[2].SetHorizLoad(7);
     f.view.m_supportsAnswer = CConfirmedSupports{2, "F", "N", 3, 5, 10, 0};
     f.view.OnSupport();
-    const CBeam& beam = f.doc.m_structure.GetBeams()[1];
+    const CBeam& beam = f.doc.GetStructure().GetBeams()[1];
     EXPECT_EQ(beam.GetEnd1Cond(), "F");
     EXPECT_EQ(beam.GetEnd2Cond(), "N");
-    const CJoint& joint = f.doc.m_structure.GetJoints()[2];
+    const CJoint& joint = f.doc.GetStructure().GetJoints()[2];
     EXPECT_EQ(joint.GetCouple(), 5);
     EXPECT_EQ(joint.GetVertLoad(), 10);
     EXPECT_EQ(joint.GetHorizLoad(), 0);
     EXPECT_TRUE(f.doc.m_bSupportsDefined);
-    EXPECT_TRUE(f.doc.m_structure.GetDofJoints().empty());
+    EXPECT_TRUE(f.doc.GetStructure().GetDofJoints().empty());
     EXPECT_TRUE(f.host.Invalidations().empty());
 }
 
 TEST(DefinitionCommands, DefineSupportsCancelledStillRenumbers) {
     VerifiedFrame f;
-    f.doc.m_structure.GetDofJoints().emplace_back(1, CPoint{100, 300}, "N");
+    EditStructure(f.doc).GetDofJoints().emplace_back(1, CPoint{100, 300}, "N");
     f.view.OnSupport();
     EXPECT_EQ(f.view.m_nSupportRuns, 1);
     EXPECT_FALSE(f.doc.m_bSupportsDefined);
-    EXPECT_TRUE(f.doc.m_structure.GetDofJoints().empty());
-    EXPECT_EQ(f.doc.m_structure.GetBeams()[0].GetEnd1Cond(), "N");
+    EXPECT_TRUE(f.doc.GetStructure().GetDofJoints().empty());
+    EXPECT_EQ(f.doc.GetStructure().GetBeams()[0].GetEnd1Cond(), "N");
 }
 
 TEST(DefinitionCommands, DefineSupportsWithoutBeamsOpensNothing) {
     DefinitionFixture f;
     f.doc.m_bJointsVerified = true;
-    f.doc.m_structure.GetDofJoints().emplace_back(1, CPoint{100, 300}, "N");
+    EditStructure(f.doc).GetDofJoints().emplace_back(1, CPoint{100, 300}, "N");
     f.view.m_supportsAnswer = CConfirmedSupports{1, "F", "F", 0, 0, 0, 0};
     f.view.OnSupport();
     EXPECT_EQ(f.view.m_nSupportRuns, 0);
     EXPECT_FALSE(f.doc.m_bSupportsDefined);
-    EXPECT_EQ(f.doc.m_structure.GetDofJoints().size(), 1u);
+    EXPECT_EQ(f.doc.GetStructure().GetDofJoints().size(), 1u);
 }
 
 // The confirmed values are stored only for a beam and joint of the problem and finite numbers;
@@ -186,13 +187,12 @@ TEST(ConfirmedInput, RefusesWhatIsNotInTheProblem) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         VerifiedFrame f;
-        const bool stored =
-            ApplyConfirmedSupports(f.doc, c.beam, "P", "f", c.joint, c.couple, 2, 3);
+        const bool stored = f.doc.ApplySupports({c.beam, "P", "f", c.joint, c.couple, 2, 3});
         EXPECT_EQ(stored, c.stored);
         EXPECT_EQ(f.doc.m_bSupportsDefined, c.stored);
-        const auto& beams = f.doc.m_structure.GetBeams();
+        const auto& beams = f.doc.GetStructure().GetBeams();
         EXPECT_EQ(beams[0].GetEnd1Cond() == "P" || beams[1].GetEnd1Cond() == "P", c.stored);
-        for (const CJoint& joint : f.doc.m_structure.GetJoints()) {
+        for (const CJoint& joint : f.doc.GetStructure().GetJoints()) {
             const bool loaded = joint.GetJoint() == c.joint && c.stored;
             EXPECT_EQ(joint.GetCouple(), loaded ? 5 : 0);
             EXPECT_EQ(joint.GetHorizLoad(), loaded ? 3 : 0);
@@ -201,14 +201,14 @@ TEST(ConfirmedInput, RefusesWhatIsNotInTheProblem) {
     for (const auto& [beam, length] :
          {std::pair{0, 5.0}, std::pair{3, 5.0}, std::pair{1, nan}, std::pair{1, HUGE_VAL}}) {
         VerifiedFrame f;
-        EXPECT_FALSE(ApplyConfirmedLoads(f.doc, beam, length, PointLoad(1, 1)));
+        EXPECT_FALSE(f.doc.ApplyLoads({beam, length, PointLoad(1, 1)}));
         EXPECT_FALSE(f.doc.m_bLoadsDefined);
-        EXPECT_TRUE(f.doc.m_structure.GetBeams()[0].GetLoads().empty());
-        EXPECT_EQ(f.doc.m_structure.GetBeams()[0].GetLength(), 10);
+        EXPECT_TRUE(f.doc.GetStructure().GetBeams()[0].GetLoads().empty());
+        EXPECT_EQ(f.doc.GetStructure().GetBeams()[0].GetLength(), 10);
     }
     VerifiedFrame f;
-    EXPECT_FALSE(ApplyConfirmedLoads(f.doc, 1, 5, PointLoad(nan, 1)));
-    EXPECT_TRUE(f.doc.m_structure.GetBeams()[0].GetLoads().empty());
+    EXPECT_FALSE(f.doc.ApplyLoads({1, 5, PointLoad(nan, 1)}));
+    EXPECT_TRUE(f.doc.GetStructure().GetBeams()[0].GetLoads().empty());
 }
 
 // File New after a complete problem: everything back to its start, clicks taken again.
@@ -229,9 +229,9 @@ TEST(DefinitionCommands, FileNewStartsAgain) {
     }
     EXPECT_FALSE(f.doc.m_bGeometryLocked);
     EXPECT_TRUE(f.view.m_bCreateBeams);
-    EXPECT_TRUE(f.doc.m_structure.GetBeams().empty());
+    EXPECT_TRUE(f.doc.GetStructure().GetBeams().empty());
     f.Click(100, 300);
-    EXPECT_EQ(f.doc.m_structure.GetPoints().size(), 1u);
+    EXPECT_EQ(f.doc.GetStructure().GetPoints().size(), 1u);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/MessageSink.h"
 #include "platform/RecordingDialogHost.h"
 #include "res/resource.h"
+#include "testsupport/EditStructure.h"
 
 #include <gtest/gtest.h>
 
@@ -36,8 +37,8 @@ struct Program {
         window.Clear();
     }
     CScriptedDialogRunner& Dialogs() { return window.Dialogs(); }
-    CBeam& Beam(int n) { return doc.m_structure.GetBeams()[static_cast<std::size_t>(n - 1)]; }
-    CJoint& Joint(int n) { return doc.m_structure.GetJoints()[static_cast<std::size_t>(n - 1)]; }
+    CBeam& Beam(int n) { return EditStructure(doc).GetBeams()[static_cast<std::size_t>(n - 1)]; }
+    CJoint& Joint(int n) { return EditStructure(doc).GetJoints()[static_cast<std::size_t>(n - 1)]; }
 };
 
 TEST(DefinitionDialogs, VerifyJointCordinatesShowsTheLabelsBehindTheGrid) {
@@ -78,9 +79,9 @@ TEST(DefinitionDialogs, DefineBeamPropertiesStoresTheGroup) {
         dlg.Click(IDOK);
     });
     ASSERT_TRUE(p.app.OnCommand(ID_PROPERTIES));
-    ASSERT_EQ(p.doc.m_structure.GetProperties().size(), 2u);
-    EXPECT_EQ(p.doc.m_structure.GetProperties()[1].m_nProperty, 2);
-    EXPECT_EQ(p.doc.m_structure.GetProperties()[1].GetSecondMoment(), 2840);
+    ASSERT_EQ(p.doc.GetStructure().GetProperties().size(), 2u);
+    EXPECT_EQ(p.doc.GetStructure().GetProperties()[1].m_nProperty, 2);
+    EXPECT_EQ(p.doc.GetStructure().GetProperties()[1].GetSecondMoment(), 2840);
 }
 
 // Each confirmed dialog adds one load set; the length is the one typed last.
@@ -160,7 +161,7 @@ TEST(DefinitionDialogs, LoadStructureWithALengthOfZeroKeepsTheBeamsLength) {
 TEST(DefinitionDialogs, DefineSupportsSetsTheBeamEndsAndOneJointsLoads) {
     Program p;
     p.doc.m_bSupportsDefined = false;
-    p.doc.m_structure.GetDofJoints() = p.doc.m_structure.GetJoints();
+    EditStructure(p.doc).GetDofJoints() = EditStructure(p.doc).GetJoints();
     p.Dialogs().Expect(IDD_SUPPORT, [](CRecordingDialogHost& dlg) {
         // Beam 1's own conditions are shown: its top is a normal joint, its foot fixed.
         EXPECT_EQ(dlg.Text(IDC_EDITEnd1), "N");
@@ -180,7 +181,7 @@ TEST(DefinitionDialogs, DefineSupportsSetsTheBeamEndsAndOneJointsLoads) {
     EXPECT_EQ(p.Joint(3).GetHorizLoad(), 0);
     EXPECT_EQ(p.Joint(2).GetHorizLoad(), 5);
     EXPECT_TRUE(p.doc.m_bSupportsDefined);
-    EXPECT_TRUE(p.doc.m_structure.GetDofJoints().empty());
+    EXPECT_TRUE(p.doc.GetStructure().GetDofJoints().empty());
 }
 
 // Only the beam's conditions change with joint 0; beam 1 keeps its fixed foot because the
@@ -200,14 +201,14 @@ TEST(DefinitionDialogs, DefineSupportsWithJointZeroChangesOnlyTheBeam) {
 
 TEST(DefinitionDialogs, DefineSupportsCancelledStillRenumbersTheUnknowns) {
     Program p;
-    p.doc.m_structure.GetDofJoints() = p.doc.m_structure.GetJoints();
+    EditStructure(p.doc).GetDofJoints() = EditStructure(p.doc).GetJoints();
     p.Dialogs().Expect(IDD_SUPPORT, [](CRecordingDialogHost& dlg) {
         dlg.Type(IDC_EDITEnd2, "N");
         dlg.Click(IDCANCEL);
     });
     ASSERT_TRUE(p.app.OnCommand(ID_SUPPORT));
     EXPECT_EQ(p.Beam(1).GetEnd2Cond(), "F");
-    EXPECT_TRUE(p.doc.m_structure.GetDofJoints().empty());
+    EXPECT_TRUE(p.doc.GetStructure().GetDofJoints().empty());
 }
 
 TEST(DefinitionDialogs, WithoutBeamsTheSupportsDialogDoesNotOpenAndTheLoadsOneStoresNothing) {

@@ -1,5 +1,6 @@
 #include "DefinitionFixture.h"
 #include "document/DrawingOrder.h"
+#include "testsupport/EditStructure.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ TEST(DefinitionClicks, CountInsideTheClickAreaOnly) {
         SCOPED_TRACE(std::to_string(c.at.x) + ", " + std::to_string(c.at.y));
         DefinitionFixture f;
         f.Click(c.at.x, c.at.y);
-        EXPECT_EQ(f.doc.m_structure.GetPoints().size(), c.accepted ? 1u : 0u);
+        EXPECT_EQ(f.doc.GetStructure().GetPoints().size(), c.accepted ? 1u : 0u);
         EXPECT_EQ(f.host.Window().Ops().empty(), !c.accepted);
     }
 }
@@ -48,7 +49,7 @@ TEST(DefinitionClicks, MarkTheWindowAndCountThePoints) {
     EXPECT_TRUE(ops[3].state.font.IsDefault());
     // The pen the window had is back.
     EXPECT_EQ(f.host.Window().State().pen, CPen{});
-    EXPECT_EQ(f.doc.m_structure.GetPoints(), (std::vector<CPoint>{{100, 300}, {200, 300}}));
+    EXPECT_EQ(f.doc.GetStructure().GetPoints(), (std::vector<CPoint>{{100, 300}, {200, 300}}));
 }
 
 // A click runs no structure pass: no message for the odd point, no joint, no repaint.
@@ -58,7 +59,7 @@ TEST(DefinitionClicks, NeverRunTheStructurePass) {
     EXPECT_TRUE(f.messages.Messages().empty());
     EXPECT_TRUE(f.host.Invalidations().empty());
     EXPECT_FALSE(f.doc.m_bPointsComplete);
-    EXPECT_TRUE(f.doc.m_structure.GetJoints().empty());
+    EXPECT_TRUE(f.doc.GetStructure().GetJoints().empty());
     EXPECT_TRUE(f.doc.m_bJointsPending);
 }
 
@@ -66,7 +67,7 @@ TEST(DefinitionClicks, LockedInputTakesNoPoint) {
     DefinitionFixture f;
     f.doc.SetGeometryLock("set");
     f.Click(100, 300);
-    EXPECT_TRUE(f.doc.m_structure.GetPoints().empty());
+    EXPECT_TRUE(f.doc.GetStructure().GetPoints().empty());
     EXPECT_TRUE(f.host.Window().Ops().empty());
 }
 
@@ -79,7 +80,7 @@ TEST(DefinitionStructurePass, ZeroOrOddPointsGiveTheMessageAndChangeNothing) {
         EXPECT_EQ(f.messages.Messages(), (std::vector<std::string>{kPointsMessage}));
         EXPECT_FALSE(f.doc.m_bPointsComplete);
         EXPECT_TRUE(f.doc.m_bJointsPending);
-        EXPECT_TRUE(f.doc.m_structure.GetJoints().empty());
+        EXPECT_TRUE(f.doc.GetStructure().GetJoints().empty());
     }
 }
 
@@ -100,9 +101,9 @@ TEST(DefinitionStructurePass, MergesClicksWithinTenPixels) {
         DefinitionFixture f;
         f.Clicks({{100, 300}, {200, 300}, c.second, {200, 200}});
         f.view.OnPointsDone();
-        EXPECT_EQ(f.doc.m_structure.GetJoints().size(), c.joints);
+        EXPECT_EQ(f.doc.GetStructure().GetJoints().size(), c.joints);
         if (c.joints == 3) {
-            EXPECT_EQ(f.doc.m_structure.GetPoints()[2], (CPoint{200, 300}));
+            EXPECT_EQ(f.doc.GetStructure().GetPoints()[2], (CPoint{200, 300}));
         }
     }
 }
@@ -114,7 +115,7 @@ TEST(DefinitionStructurePass, PQQ2RMakesThreeJointsAndTwoBeams) {
     const CPoint p{100, 400}, q{300, 400}, q2{306, 393}, r{300, 200};
     f.Clicks({p, q, q2, r});
     f.view.OnPointsDone();
-    const auto& joints = f.doc.m_structure.GetJoints();
+    const auto& joints = f.doc.GetStructure().GetJoints();
     ASSERT_EQ(joints.size(), 3u);
     EXPECT_EQ(joints[0].GetPos(), p);
     EXPECT_EQ(joints[1].GetPos(), q);
@@ -136,7 +137,7 @@ TEST(DefinitionStructurePass, PQQ2RMakesThreeJointsAndTwoBeams) {
     EXPECT_EQ(count->state.textAlign, TA_LEFT | TA_TOP);
 
     f.VerifyAndRepaint();
-    const auto& beams = f.doc.m_structure.GetBeams();
+    const auto& beams = f.doc.GetStructure().GetBeams();
     ASSERT_EQ(beams.size(), 2u);
     EXPECT_EQ(beams[0].GetEnd1(), p);
     EXPECT_EQ(beams[0].GetEnd2(), q);
@@ -156,8 +157,8 @@ TEST(DefinitionStructurePass, BuildsTheJointsOnce) {
     f.view.OnPointsDone();
     f.Clicks({{205, 295}, {200, 200}});
     f.view.OnPointsDone();
-    EXPECT_EQ(f.doc.m_structure.GetJoints().size(), 2u);
-    EXPECT_EQ(f.doc.m_structure.GetPoints()[2], (CPoint{200, 300}));
+    EXPECT_EQ(f.doc.GetStructure().GetJoints().size(), 2u);
+    EXPECT_EQ(f.doc.GetStructure().GetPoints()[2], (CPoint{200, 300}));
     EXPECT_TRUE(f.host.Window().FindText("Number Of Joints = 2") != nullptr);
 }
 
@@ -167,11 +168,11 @@ TEST(DefinitionStructurePass, PointsFollowJointsMovedByTenPixels) {
     DefinitionFixture f;
     f.Clicks({{100, 300}, {200, 300}, {200, 300}, {200, 200}});
     f.view.OnPointsDone();
-    auto& joints = f.doc.m_structure.GetJoints();
+    auto& joints = EditStructure(f.doc).GetJoints();
     joints[1].SetPos(210, 290);
     joints[2].SetPos(200, 189);
     f.VerifyAndRepaint();
-    const auto& beams = f.doc.m_structure.GetBeams();
+    const auto& beams = f.doc.GetStructure().GetBeams();
     ASSERT_EQ(beams.size(), 2u);
     EXPECT_EQ(beams[0].GetEnd2(), (CPoint{210, 290}));
     EXPECT_EQ(beams[1].GetEnd2(), (CPoint{210, 290}));
@@ -185,7 +186,7 @@ TEST(DefinitionStructurePass, CreatesTheBeamsOnce) {
     f.view.OnPointsDone();
     f.VerifyAndRepaint();
     const CRecordingDC again = f.Repaint();
-    EXPECT_EQ(f.doc.m_structure.GetBeams().size(), 2u);
+    EXPECT_EQ(f.doc.GetStructure().GetBeams().size(), 2u);
     EXPECT_NE(again.FindText("Beam 2 is 10.000 metres"), nullptr);
     EXPECT_EQ(again.FindText("Beam 3 is 10.000 metres"), nullptr);
 }
@@ -198,7 +199,7 @@ TEST(DefinitionStructurePass, RunsOnEveryRepaint) {
     EXPECT_EQ(f.messages.Messages(), (std::vector<std::string>{kPointsMessage}));
 
     DefinitionFixture loaded;
-    auto& s = loaded.doc.m_structure;
+    auto& s = EditStructure(loaded.doc);
     s.GetPoints() = {{300, 100}, {100, 100}};
     s.GetBeams().emplace_back(1, CPoint{300, 100}, CPoint{100, 100});
     s.GetBeams()[0].ComputeLength();
@@ -242,12 +243,12 @@ TEST(DefinitionStructurePass, MakesNoBeamsAFileCouldNotHold) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DefinitionFixture f;
-        f.doc.m_structure.GetPoints() = c.points;
+        EditStructure(f.doc).GetPoints() = c.points;
         f.doc.m_bJointsPending = true;
         f.VerifyAndRepaint();
         f.Repaint();
         const bool made = std::string(c.message).empty();
-        EXPECT_EQ(f.doc.m_structure.GetBeams().size(), made ? c.points.size() / 2 : 0u);
+        EXPECT_EQ(f.doc.GetStructure().GetBeams().size(), made ? c.points.size() / 2 : 0u);
         EXPECT_EQ(f.doc.m_bJointsVerified, made);
         EXPECT_EQ(f.doc.m_bGeometryLocked, made);
         EXPECT_EQ(f.messages.Messages(),
@@ -270,7 +271,7 @@ TEST(DefinitionStructurePass, OrdersBeamEndsAsTheCommandLineSolverDoes) {
                           Case{"odd number of points", true, true}}) {
         SCOPED_TRACE(c.name);
         DefinitionFixture shown;
-        auto& s = shown.doc.m_structure;
+        auto& s = EditStructure(shown.doc);
         s.GetPoints() = {{300, 100}, {100, 100}, {100, 300}, {100, 100}};
         if (c.oddPoints) {
             s.GetPoints().push_back({500, 500});
@@ -288,7 +289,7 @@ TEST(DefinitionStructurePass, OrdersBeamEndsAsTheCommandLineSolverDoes) {
         OrderBeamEnds(solved);
         for (std::size_t i = 0; i < 2; ++i) {
             const CBeam& a = s.GetBeams()[i];
-            const CBeam& b = solved.m_structure.GetBeams()[i];
+            const CBeam& b = solved.GetStructure().GetBeams()[i];
             EXPECT_EQ(a.GetEnd1(), b.GetEnd1());
             EXPECT_EQ(a.GetEnd1Cond(), b.GetEnd1Cond());
             EXPECT_EQ(a.GetEnd1() == (CPoint{100, 100}), c.verified && !c.oddPoints);

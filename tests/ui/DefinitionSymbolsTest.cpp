@@ -1,4 +1,5 @@
 #include "DefinitionFixture.h"
+#include "testsupport/EditStructure.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ CPureLoads Point(double p, double at) {
 
 // One beam between a and b with its length from the points and the given load sets.
 void AddBeam(CTrabexDoc& doc, CPoint a, CPoint b, const std::vector<CPureLoads>& sets) {
-    auto& beams = doc.m_structure.GetBeams();
+    auto& beams = EditStructure(doc).GetBeams();
     CBeam& beam = beams.emplace_back(static_cast<int>(beams.size()) + 1, a, b);
     beam.ComputeLength();
     beam.GetLoads() = sets;
@@ -200,7 +201,7 @@ TEST(DefinitionSymbols, ImpossiblePositionsStayDrawable) {
     set.m_dPointLoad = 1;
     set.m_dPointPos = 1e300;
     AddBeam(f.doc, {100, 400}, {400, 0}, {set});
-    f.doc.m_structure.GetBeams()[0].SetLength(0);
+    EditStructure(f.doc).GetBeams()[0].SetLength(0);
     CRecordingDC dc;
     f.view.DrawMemberLoads(dc);
     ASSERT_EQ(dc.Ops().size(), 2u + 4u + 4u);
@@ -233,8 +234,8 @@ TEST(DefinitionSymbols, Supports) {
         SCOPED_TRACE(std::string(c.end1) + c.end2);
         DefinitionFixture f;
         AddBeam(f.doc, {100, 300}, {300, 300}, {});
-        f.doc.m_structure.GetBeams()[0].SetEnd1Cond(c.end1);
-        f.doc.m_structure.GetBeams()[0].SetEnd2Cond(c.end2);
+        EditStructure(f.doc).GetBeams()[0].SetEnd1Cond(c.end1);
+        EditStructure(f.doc).GetBeams()[0].SetEnd2Cond(c.end2);
         CRecordingDC dc;
         f.view.DrawSupports(dc);
         EXPECT_EQ(Shapes(dc), c.shapes);
@@ -299,7 +300,7 @@ TEST(DefinitionSymbols, JointLoadsAndCouples) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DefinitionFixture f;
-        CJoint& joint = f.doc.m_structure.GetJoints().emplace_back(1, CPoint{200, 200}, "N");
+        CJoint& joint = EditStructure(f.doc).GetJoints().emplace_back(1, CPoint{200, 200}, "N");
         joint.SetHorizLoad(c.horizontal);
         joint.SetVertLoad(c.vertical);
         joint.SetCouple(c.couple);
@@ -323,11 +324,11 @@ TEST(DefinitionSymbols, MemberLoadsOnlyAfterLoadsComplete) {
     f.Clicks({{100, 300}, {300, 300}});
     f.view.OnPointsDone();
     f.VerifyAndRepaint();
-    auto& beam = f.doc.m_structure.GetBeams()[0];
+    auto& beam = EditStructure(f.doc).GetBeams()[0];
     beam.GetLoads().push_back(Point(10, 3));
     beam.GetLoads().push_back(Uniform(5, 2, 6));
     beam.SetEnd1Cond("F");
-    f.doc.m_structure.GetJoints()[1].SetVertLoad(20);
+    EditStructure(f.doc).GetJoints()[1].SetVertLoad(20);
 
     CRecordingDC before = f.Repaint();
     EXPECT_EQ(before.FindText("10.00"), nullptr);

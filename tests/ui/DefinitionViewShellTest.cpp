@@ -4,6 +4,7 @@
 #include "platform/MessageSink.h"
 #include "platform/RecordingDC.h"
 #include "res/resource.h"
+#include "testsupport/EditStructure.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ TEST(DefinitionViewShell, FileNewResetsTheProblemButNotTheFileIdentity) {
     doc.m_bGeometryLocked = true;
     doc.m_ptOrigin = CPoint{40, 420};
     view.m_bCreateBeams = false;
-    auto& s = doc.m_structure;
+    auto& s = EditStructure(doc);
     s.GetPoints() = {CPoint{50, 50}, CPoint{150, 50}};
     s.GetJoints().emplace_back(1, CPoint{50, 50}, "N");
     s.GetDofJoints().emplace_back(1, CPoint{50, 50}, "N");
@@ -65,12 +66,12 @@ TEST(DefinitionViewShell, NewFromTheManualKeepsTheProblem) {
     CRecordingMessageSink messages;
     CTrabexApp app(host, messages);
     app.GetDoc().m_bPointsComplete = true;
-    app.GetDoc().m_structure.GetPoints() = {CPoint{50, 50}, CPoint{150, 50}};
+    EditStructure(app.GetDoc()).GetPoints() = {CPoint{50, 50}, CPoint{150, 50}};
     ASSERT_TRUE(app.OnCommand(ID_MANUAL));
     ASSERT_TRUE(app.OnCommand(ID_FILE_NEW));
     EXPECT_TRUE(messages.Messages().empty());
     EXPECT_TRUE(app.GetDoc().m_bPointsComplete);
-    EXPECT_EQ(app.GetDoc().m_structure.GetPoints().size(), 2u);
+    EXPECT_EQ(app.GetDoc().GetStructure().GetPoints().size(), 2u);
     EXPECT_EQ(host.m_title, "Untitled - Trabex");
 }
 

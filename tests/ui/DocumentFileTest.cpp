@@ -3,6 +3,7 @@
 #include "document/ProblemFile.h"
 #include "platform/MessageSink.h"
 #include "res/resource.h"
+#include "testsupport/EditStructure.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ protected:
     // A one-member problem written by the problem-file writer.
     std::string WriteProblem(const std::string& name) {
         CTrabexDoc doc;
-        doc.m_structure.GetPoints() = {CPoint{100, 300}, CPoint{300, 300}};
+        EditStructure(doc).GetPoints() = {CPoint{100, 300}, CPoint{300, 300}};
         doc.m_bPointsComplete = true;
         const auto bytes = StoreProblemBytes(doc);
         const std::string path = (m_dir / name).string();
@@ -55,7 +56,7 @@ TEST_F(DocumentFile, OpenReplacesTheProblemAndNamesTheWindow) {
     m_host.m_openAnswer = path;
     ASSERT_TRUE(app.OnCommand(ID_FILE_OPEN));
     EXPECT_TRUE(m_messages.Messages().empty());
-    EXPECT_EQ(app.GetDoc().m_structure.GetPoints().size(), 2u);
+    EXPECT_EQ(app.GetDoc().GetStructure().GetPoints().size(), 2u);
     EXPECT_TRUE(app.GetDoc().m_bPointsComplete);
     EXPECT_EQ(m_host.m_title, "portal - Trabex");
     EXPECT_EQ(app.GetDocument().GetPathName(), path);
@@ -77,7 +78,7 @@ TEST_F(DocumentFile, DamagedFileShowsTheLoadersMessageAndChangesNothing) {
     std::string expected;
     ASSERT_FALSE(LoadProblemFile(scratch, bad, expected));
     EXPECT_EQ(m_messages.Messages(), (std::vector<std::string>{expected}));
-    EXPECT_EQ(app.GetDoc().m_structure.GetPoints().size(), 2u);
+    EXPECT_EQ(app.GetDoc().GetStructure().GetPoints().size(), 2u);
     EXPECT_TRUE(app.GetDoc().m_bLoadsDefined);
     EXPECT_EQ(app.GetDocument().GetPathName(), good);
     EXPECT_EQ(m_host.m_title, "good - Trabex");
@@ -96,7 +97,7 @@ TEST_F(DocumentFile, FailedRecentFileLeavesTheList) {
 
 TEST_F(DocumentFile, SaveOfANewProblemAsksForANameThenSavesInPlace) {
     CTrabexApp app(m_host, m_messages);
-    app.GetDoc().m_structure.GetPoints() = {CPoint{10, 20}, CPoint{30, 40}};
+    EditStructure(app.GetDoc()).GetPoints() = {CPoint{10, 20}, CPoint{30, 40}};
     const std::string path = (m_dir / "job").string();
     m_host.m_saveAnswer = path;
     ASSERT_TRUE(app.OnCommand(ID_FILE_SAVE));
@@ -106,15 +107,15 @@ TEST_F(DocumentFile, SaveOfANewProblemAsksForANameThenSavesInPlace) {
     CTrabexDoc reread;
     std::string error;
     ASSERT_TRUE(LoadProblemFile(reread, path, error)) << error;
-    EXPECT_EQ(reread.m_structure.GetPoints().size(), 2u);
+    EXPECT_EQ(reread.GetStructure().GetPoints().size(), 2u);
 
     m_host.m_saveAnswer.reset();
-    app.GetDoc().m_structure.GetPoints().push_back(CPoint{50, 60});
-    app.GetDoc().m_structure.GetPoints().push_back(CPoint{70, 80});
+    EditStructure(app.GetDoc()).GetPoints().push_back(CPoint{50, 60});
+    EditStructure(app.GetDoc()).GetPoints().push_back(CPoint{70, 80});
     ASSERT_TRUE(app.OnCommand(ID_FILE_SAVE));
     CTrabexDoc again;
     ASSERT_TRUE(LoadProblemFile(again, path, error)) << error;
-    EXPECT_EQ(again.m_structure.GetPoints().size(), 4u);
+    EXPECT_EQ(again.GetStructure().GetPoints().size(), 4u);
 }
 
 TEST_F(DocumentFile, SaveAsCancelledWritesNothing) {

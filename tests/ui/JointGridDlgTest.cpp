@@ -2,6 +2,7 @@
 #include "document/TrabexDoc.h"
 #include "platform/RecordingDialogHost.h"
 #include "res/resource.h"
+#include "testsupport/EditStructure.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +22,12 @@ struct Problem {
     Problem() {
         doc.m_ptOrigin = CPoint{40, 400};
         doc.m_bShowJointLabels = true;
-        doc.m_structure.GetJoints() = {CJoint(1, {163, 288}, "N"), CJoint(2, {40, 400}, "N"),
-                                       CJoint(3, {340, 350}, "N")};
+        EditStructure(doc).GetJoints() = {CJoint(1, {163, 288}, "N"), CJoint(2, {40, 400}, "N"),
+                                          CJoint(3, {340, 350}, "N")};
     }
     std::vector<CPoint> Positions() const {
         std::vector<CPoint> positions;
-        for (const CJoint& joint : doc.m_structure.GetJoints()) {
+        for (const CJoint& joint : doc.GetStructure().GetJoints()) {
             positions.push_back(joint.GetPos());
         }
         return positions;
@@ -52,7 +53,7 @@ TEST(JointGridDlg, OpensWithOkAndUpdateDisabled) {
 
 TEST(JointGridDlg, QueryShowsWholeMetresFromTheOrigin) {
     Fixture f;
-    f.problem.doc.m_structure.GetJoints().emplace_back(4, CPoint{33, 407}, "N");
+    EditStructure(f.problem.doc).GetJoints().emplace_back(4, CPoint{33, 407}, "N");
     f.host.Click(IDC_QueryJts);
     EXPECT_EQ(f.Grid().Heading(0), "X axis");
     EXPECT_EQ(f.Grid().Heading(1), "Y axis");

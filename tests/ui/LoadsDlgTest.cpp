@@ -2,6 +2,7 @@
 #include "document/TrabexDoc.h"
 #include "platform/RecordingDialogHost.h"
 #include "res/resource.h"
+#include "testsupport/EditStructure.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ CPureLoads Loads(double point, double at, double uniform, double from, double to
 struct Problem {
     CTrabexDoc doc;
     Problem() {
-        auto& beams = doc.m_structure.GetBeams();
+        auto& beams = EditStructure(doc).GetBeams();
         const std::pair<CPoint, CPoint> ends[] = {
             {{100, 300}, {200, 300}}, {{100, 300}, {200, 200}}, {{200, 300}, {200, 250}}};
         for (const auto& [a, b] : ends) {
@@ -60,9 +61,9 @@ struct Problem {
             beam.SetProperty(5);
         }
         beams[0].SetProperty(7);
-        doc.m_structure.GetProperties() = {Group(5, 10, 200), Group(7, 64.6, 205)};
+        EditStructure(doc).GetProperties() = {Group(5, 10, 200), Group(7, 64.6, 205)};
     }
-    CBeam& Beam(int n) { return doc.m_structure.GetBeams()[static_cast<std::size_t>(n - 1)]; }
+    CBeam& Beam(int n) { return EditStructure(doc).GetBeams()[static_cast<std::size_t>(n - 1)]; }
 };
 
 struct Fixture {

@@ -2,6 +2,7 @@
 #include "document/TrabexDoc.h"
 #include "platform/RecordingDialogHost.h"
 #include "res/resource.h"
+#include "testsupport/EditStructure.h"
 
 #include <gtest/gtest.h>
 
@@ -105,14 +106,14 @@ TEST(PropertiesDlg, OkStoresTheGroupOnlyWhenEveryFieldIsAccepted) {
             EXPECT_TRUE(host.Messages().empty());
             EXPECT_EQ(host.Result(), IDOK);
             EXPECT_TRUE(doc.m_bPropertiesDefined);
-            ASSERT_EQ(doc.m_structure.GetProperties().size(), 1u);
+            ASSERT_EQ(doc.GetStructure().GetProperties().size(), 1u);
             continue;
         }
         EXPECT_EQ(host.Messages(), std::vector<std::string>{c.message});
         EXPECT_TRUE(host.IsOpen());
         EXPECT_EQ(host.Focus(), c.focus);
         EXPECT_TRUE(host.IsFocusTextSelected());
-        EXPECT_TRUE(doc.m_structure.GetProperties().empty());
+        EXPECT_TRUE(doc.GetStructure().GetProperties().empty());
         EXPECT_FALSE(doc.m_bPropertiesDefined);
     }
 }
@@ -128,7 +129,7 @@ TEST(PropertiesDlg, OkAtOnceFailsAtTheArea) {
     host.Click(IDOK);
     EXPECT_EQ(host.Messages(), std::vector<std::string>{kArea});
     EXPECT_EQ(host.Focus(), IDC_AREA);
-    EXPECT_TRUE(doc.m_structure.GetProperties().empty());
+    EXPECT_TRUE(doc.GetStructure().GetProperties().empty());
 }
 
 TEST(PropertiesDlg, ARefusedFieldLeavesTheLaterMembersAsTheyWere) {
@@ -154,13 +155,13 @@ TEST(PropertiesDlg, StoresTheFiveValuesUnderTheNumber) {
     host.Open();
     TypeAll(host, Typed{});
     host.Click(IDOK);
-    ASSERT_EQ(doc.m_structure.GetProperties().size(), 1u);
-    EXPECT_EQ(doc.m_structure.GetProperties()[0], Group(3, 64.6, 896, 14140, 0.275, 205));
+    ASSERT_EQ(doc.GetStructure().GetProperties().size(), 1u);
+    EXPECT_EQ(doc.GetStructure().GetProperties()[0], Group(3, 64.6, 896, 14140, 0.275, 205));
 }
 
 TEST(PropertiesDlg, ANumberStoredTwiceKeepsOneGroupWithTheSecondValues) {
     CTrabexDoc doc;
-    doc.m_structure.GetProperties() = {Group(5, 1, 1, 1, 0.2, 200)};
+    EditStructure(doc).GetProperties() = {Group(5, 1, 1, 1, 0.2, 200)};
     for (const char* area : {"10", "20"}) {
         CPropertiesDlg dlg(doc);
         CRecordingDialogHost host(dlg);
@@ -168,7 +169,7 @@ TEST(PropertiesDlg, ANumberStoredTwiceKeepsOneGroupWithTheSecondValues) {
         TypeAll(host, Typed{.area = area});
         host.Click(IDOK);
     }
-    EXPECT_EQ(doc.m_structure.GetProperties(),
+    EXPECT_EQ(doc.GetStructure().GetProperties(),
               (std::vector<CBeamProperties>{Group(5, 1, 1, 1, 0.2, 200),
                                             Group(3, 20, 896, 14140, 0.275, 205)}));
 }
@@ -182,7 +183,7 @@ TEST(PropertiesDlg, NumbersNeedNotBeContiguousAndKeepTheirOrder) {
         TypeAll(host, Typed{.number = number});
         host.Click(IDOK);
     }
-    const auto& groups = doc.m_structure.GetProperties();
+    const auto& groups = doc.GetStructure().GetProperties();
     ASSERT_EQ(groups.size(), 2u);
     EXPECT_EQ(groups[0].m_nProperty, 5);
     EXPECT_EQ(groups[1].m_nProperty, 2);
@@ -191,7 +192,7 @@ TEST(PropertiesDlg, NumbersNeedNotBeContiguousAndKeepTheirOrder) {
 // Where a file holds two groups with one number, the dialog works on the first of them.
 TEST(PropertiesDlg, ARepeatedNumberAddressesTheFirstGroup) {
     CTrabexDoc doc;
-    doc.m_structure.GetProperties() = {Group(4, 1, 2, 3, 0.1, 100), Group(4, 9, 9, 9, 0.9, 300)};
+    EditStructure(doc).GetProperties() = {Group(4, 1, 2, 3, 0.1, 100), Group(4, 9, 9, 9, 0.9, 300)};
     {
         CPropertiesDlg dlg(doc);
         CRecordingDialogHost host(dlg);
@@ -203,15 +204,15 @@ TEST(PropertiesDlg, ARepeatedNumberAddressesTheFirstGroup) {
         TypeAll(host, Typed{.number = "4"});
         host.Click(IDOK);
     }
-    EXPECT_EQ(doc.m_structure.GetProperties(),
+    EXPECT_EQ(doc.GetStructure().GetProperties(),
               (std::vector<CBeamProperties>{Group(4, 64.6, 896, 14140, 0.275, 205),
                                             Group(4, 9, 9, 9, 0.9, 300)}));
 }
 
 TEST(PropertiesDlg, QueryOnAFreshDialogSpeaksOfTheAreaThenShowsTheGroup) {
     CTrabexDoc doc;
-    doc.m_structure.GetProperties() = {Group(1, 64.6, 896, 14140, 0.275, 205)};
-    const auto before = doc.m_structure.GetProperties();
+    EditStructure(doc).GetProperties() = {Group(1, 64.6, 896, 14140, 0.275, 205)};
+    const auto before = doc.GetStructure().GetProperties();
     CPropertiesDlg dlg(doc);
     CRecordingDialogHost host(dlg);
     host.Open();
@@ -224,13 +225,13 @@ TEST(PropertiesDlg, QueryOnAFreshDialogSpeaksOfTheAreaThenShowsTheGroup) {
     EXPECT_EQ(host.Text(IDC_YIELDSTRESS), "0.275");
     EXPECT_EQ(host.Text(IDC_YOUNGSMOD), "205");
     EXPECT_TRUE(host.IsOpen());
-    EXPECT_EQ(doc.m_structure.GetProperties(), before);
+    EXPECT_EQ(doc.GetStructure().GetProperties(), before);
     EXPECT_FALSE(doc.m_bPropertiesDefined);
 }
 
 TEST(PropertiesDlg, QueryForAMissingNumberShowsTheFieldsAsRead) {
     CTrabexDoc doc;
-    doc.m_structure.GetProperties() = {Group(1, 64.6, 896, 14140, 0.275, 205)};
+    EditStructure(doc).GetProperties() = {Group(1, 64.6, 896, 14140, 0.275, 205)};
     CPropertiesDlg dlg(doc);
     CRecordingDialogHost host(dlg);
     host.Open();
@@ -243,7 +244,7 @@ TEST(PropertiesDlg, QueryForAMissingNumberShowsTheFieldsAsRead) {
     EXPECT_EQ(host.Text(IDC_AREA), "12");
     EXPECT_EQ(host.Text(IDC_SECTIONMODULUS), "0");
     EXPECT_EQ(host.Text(IDC_YIELDSTRESS), "0");
-    EXPECT_EQ(doc.m_structure.GetProperties().size(), 1u);
+    EXPECT_EQ(doc.GetStructure().GetProperties().size(), 1u);
 }
 
 TEST(PropertiesDlg, CancelStoresNothing) {
@@ -254,7 +255,7 @@ TEST(PropertiesDlg, CancelStoresNothing) {
     TypeAll(host, Typed{});
     host.Click(IDCANCEL);
     EXPECT_EQ(host.Result(), IDCANCEL);
-    EXPECT_TRUE(doc.m_structure.GetProperties().empty());
+    EXPECT_TRUE(doc.GetStructure().GetProperties().empty());
     EXPECT_FALSE(doc.m_bPropertiesDefined);
 }
 

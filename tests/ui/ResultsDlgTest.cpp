@@ -9,6 +9,7 @@
 #include "res/resource.h"
 #include "results/BendingMom.h"
 #include "results/ResultsDlg.h"
+#include "testsupport/EditStructure.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ protected:
         host.Click(IDC_QUERY);
     }
 
-    CBeam& Beam(std::size_t i) { return doc.m_structure.GetBeams()[i]; }
+    CBeam& Beam(std::size_t i) { return EditStructure(doc).GetBeams()[i]; }
     CRecordingGraph& MomentGraph() { return host.Graph(IDC_BMNTGRAPH); }
     CRecordingGraph& ShearGraph() { return host.Graph(IDC_SFNTGRAPH); }
 
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the end-2 entry after it (0 at the tip).
 TEST_F(ResultsDialog, ThePositionAtTheLengthReadsTheLastStationNotTheEnd2Entry) {
     problems::Define(doc, {{{100, 100}, {110, 100}, "F", "N"}});
-    doc.m_structure.GetJoints()[1].SetVertLoad(10);
+    EditStructure(doc).GetJoints()[1].SetVertLoad(10);
     Analyse();
     ASSERT_EQ(Beam(0).GetBM().size(), 101u);
     Open();
@@ -140,7 +141,7 @@ TEST_F(ResultsDialog, ThePositionAtTheLengthReadsTheLastStationNotTheEnd2Entry) 
 // from 5 m to the tip, so its end 1 carries -50 kNm.
 TEST_F(ResultsDialog, SecondBeamWithJointZeroFillsTheBeamAndLeavesTheJointAtZero) {
     problems::Define(doc, {{{100, 100}, {150, 100}, "F", "N"}, {{150, 100}, {200, 100}, "N", "N"}});
-    doc.m_structure.GetJoints()[2].SetVertLoad(10);
+    EditStructure(doc).GetJoints()[2].SetVertLoad(10);
     Analyse();
     Open();
     Query("2", "0", "0");
@@ -193,7 +194,7 @@ TEST_F(ResultsDialog, AFreeJointShowsMillimetresAndThousandthsAFixedJointZeros) 
 // joints have no translations.
 TEST_F(ResultsDialog, APinnedJointShowsOnlyItsRotation) {
     problems::Define(doc, {{{100, 100}, {150, 100}, "P", "P"}});
-    doc.m_structure.GetJoints()[0].SetCouple(12);
+    EditStructure(doc).GetJoints()[0].SetCouple(12);
     Analyse();
     Open();
     Query("1", "0", "1");
@@ -211,10 +212,10 @@ TEST_F(ResultsDialog, EveryJointReadsAsTheSummaryPrintsIt) {
     problems::Define(doc, {{{100, 100}, {100, 200}, "N", "F"},
                            {{100, 100}, {150, 100}, "N", "N"},
                            {{150, 100}, {150, 200}, "N", "P"}});
-    doc.m_structure.GetJoints()[0].SetHorizLoad(10);
+    EditStructure(doc).GetJoints()[0].SetHorizLoad(10);
     Analyse();
-    const std::vector<std::string> summary = ResultSummaryLines(doc.m_structure);
-    const std::vector<CJoint>& joints = doc.m_structure.GetJoints();
+    const std::vector<std::string> summary = ResultSummaryLines(doc.GetStructure());
+    const std::vector<CJoint>& joints = doc.GetStructure().GetJoints();
     ASSERT_EQ(joints.size(), 4u);
     ASSERT_EQ(summary.size(), 1 + 2 * 3 + joints.size());
     Open();
@@ -237,7 +238,7 @@ TEST_F(ResultsDialog, EveryJointReadsAsTheSummaryPrintsIt) {
 // 1776.5 kN over the 10 kN shear.
 TEST_F(ResultsDialog, SafetyFactorsAreCapacityOverTheLargestMomentAndShear) {
     problems::Cantilever(doc);
-    CBeamProperties& group = doc.m_structure.GetProperties()[0];
+    CBeamProperties& group = EditStructure(doc).GetProperties()[0];
     group.SetYieldStress(0.275);
     group.SetPlasticModulus(896);
     group.SetArea(64.6);
@@ -315,7 +316,7 @@ TEST_F(ResultsDialog, GraphsGetTheirSettingsThenTheClosedOutlines) {
 // sample and three more.
 TEST_F(ResultsDialog, AFourMetreBeamIsPlottedOverFiveHundredCentimetres) {
     problems::Define(doc, {{{100, 100}, {140, 100}, "F", "N"}});
-    doc.m_structure.GetJoints()[1].SetVertLoad(10);
+    EditStructure(doc).GetJoints()[1].SetVertLoad(10);
     Analyse();
     Open();
     Query("1", "0", "0");
@@ -369,14 +370,14 @@ INSTANTIATE_TEST_SUITE_P(
         NotViewedCase{"queried_beam_unsampled",
                       [](CTrabexDoc& doc) {
                           TwoBeams(doc);
-                          SetSamples(doc.m_structure.GetBeams()[0], {1, 2}, {1, 2}, {3}, {3});
+                          SetSamples(EditStructure(doc).GetBeams()[0], {1, 2}, {1, 2}, {3}, {3});
                       },
                       "2", "1"},
         NotViewedCase{
             "samples_shorter_than_the_position",
             [](CTrabexDoc& doc) {
                 TwoBeams(doc);
-                SetSamples(doc.m_structure.GetBeams()[0], {1, 2, 3}, {1, 2, 3}, {4, 5}, {4, 5});
+                SetSamples(EditStructure(doc).GetBeams()[0], {1, 2, 3}, {1, 2, 3}, {4, 5}, {4, 5});
             },
             "1", "0.02"}),
     [](const testing::TestParamInfo<NotViewedCase>& param) { return param.param.name; });
@@ -394,7 +395,7 @@ TEST_F(ResultsDialog, SamplesLongEnoughForThePositionAreRead) {
 TEST_F(ResultsDialog, ADisplacementVectorTooShortForTheJointIsReportedAndTheGraphsStillCome) {
     problems::Cantilever(doc);
     Analyse();
-    doc.m_structure.GetDisplacements() = math::matrix(1, 1);
+    EditStructure(doc).GetDisplacements() = math::matrix(1, 1);
     Open();
     Query("1", "0", "2");
     EXPECT_EQ(

@@ -6,6 +6,7 @@
 #include "platform/RecordingDialogHost.h"
 #include "res/resource.h"
 #include "results/ResultsDlg.h"
+#include "testsupport/EditStructure.h"
 
 #include <gtest/gtest.h>
 
@@ -120,7 +121,7 @@ TEST_F(PrintedSummary, ANewPageBeginsPastTheLimit) {
         members.push_back({{100 + 10 * k, 100}, {110 + 10 * k, 100}, "P", "P"});
     }
     problems::Define(doc, members);
-    doc.m_structure.GetJoints()[0].SetCouple(1);
+    EditStructure(doc).GetJoints()[0].SetCouple(1);
     Analyse();
     Print();
     EXPECT_TRUE(host.Messages().empty());
@@ -162,9 +163,9 @@ TEST_F(PrintedSummary, ANewPageBeginsPastTheLimit) {
 // shear list holds only 100 samples, and "End2" reads the last of them.
 TEST_F(PrintedSummary, End2IsHeldToTheLastSampleOfEachList) {
     problems::Define(doc, {{{100, 100}, {110, 100}, "F", "N"}});
-    doc.m_structure.GetJoints()[1].SetVertLoad(10);
+    EditStructure(doc).GetJoints()[1].SetVertLoad(10);
     Analyse();
-    ASSERT_EQ(doc.m_structure.GetBeams()[0].GetSF().size(), 100u);
+    ASSERT_EQ(doc.GetStructure().GetBeams()[0].GetSF().size(), 100u);
     Print();
     const std::vector<PrintedLine> lines = Page(0);
     ASSERT_GE(lines.size(), 3u);
@@ -205,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](CTrabexDoc& doc) {
                                       problems::Define(doc, {{{100, 100}, {150, 100}, "F", "N"},
                                                              {{150, 100}, {200, 100}, "N", "F"}});
-                                      CBeam& first = doc.m_structure.GetBeams()[0];
+                                      CBeam& first = EditStructure(doc).GetBeams()[0];
                                       first.SetBM({1, 2});
                                       first.SetSF({3});
                                   }}),

@@ -2,6 +2,7 @@
 #include "document/TrabexDoc.h"
 #include "platform/RecordingDialogHost.h"
 #include "res/resource.h"
+#include "testsupport/EditStructure.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ const char* const kLetters = "*N.B: End conditions must be F, P or N!!";
 struct Problem {
     CTrabexDoc doc;
     Problem() {
-        auto& s = doc.m_structure;
+        auto& s = EditStructure(doc);
         s.GetJoints() = {CJoint(1, {100, 400}, "N"), CJoint(2, {100, 300}, "N"),
                          CJoint(3, {200, 300}, "N")};
         s.GetBeams().emplace_back(1, CPoint{100, 300}, CPoint{100, 400});
@@ -115,8 +116,8 @@ TEST(SupportDlg, TheAnswerIsWhatWasTypedAndTheModelIsUntouched) {
     EXPECT_EQ(dlg.m_dCouple, 5);
     EXPECT_EQ(dlg.m_dVertLoad, 10);
     EXPECT_EQ(dlg.m_dHorizLoad, 0);
-    EXPECT_EQ(problem.doc.m_structure.GetBeams()[1].GetEnd1Cond(), "N");
-    EXPECT_EQ(problem.doc.m_structure.GetJoints()[2].GetCouple(), 0);
+    EXPECT_EQ(problem.doc.GetStructure().GetBeams()[1].GetEnd1Cond(), "N");
+    EXPECT_EQ(problem.doc.GetStructure().GetJoints()[2].GetCouple(), 0);
 }
 
 TEST(SupportDlg, TheEndFieldsTakeOneCharacter) {
