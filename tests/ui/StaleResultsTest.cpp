@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -75,11 +77,15 @@ Results ReadResults(CTrabexDoc& doc) {
 // The results of the problem saved as it now stands, opened and solved as trabex-solve does;
 // nothing when the analysis refuses it.
 std::optional<Results> SolvedAfresh(CTrabexDoc& doc) {
-    const std::string path = testing::TempDir() + "stale-results-problem";
+    // ctest runs the rows side by side: each saves a file of its own.
+    std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '-');
+    const std::string path = testing::TempDir() + "stale-results-" + name;
     std::string error;
     EXPECT_TRUE(SaveProblemFile(doc, path, error)) << error;
     CTrabexDoc fresh;
     EXPECT_TRUE(LoadProblemFile(fresh, path, error)) << error;
+    std::filesystem::remove(path);
     OrderBeamEnds(fresh);
     CRecordingMessageSink messages;
     if (!AnalyseProblem(fresh, messages)) {
