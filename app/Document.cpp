@@ -11,7 +11,15 @@
 
 CDocument::CDocument(CTrabexDoc& doc, CMessageSink& messages, CFrameHost& host,
                      CRecentFileList& recent)
-    : m_doc(doc), m_messages(messages), m_host(host), m_recent(recent) {}
+    : m_doc(doc), m_messages(messages), m_host(host), m_recent(recent) {
+    // A problem started afresh from the definition view is no longer the file's: a Save must
+    // ask for a name rather than overwrite the job it came from.
+    m_doc.SetNewProblemListener([this] { OnNewDocument(); });
+}
+
+CDocument::~CDocument() {
+    m_doc.SetNewProblemListener({});
+}
 
 std::span<const CCmdEntry> CDocument::GetMessageMap() const {
     static const CCmdEntry map[] = {

@@ -14,6 +14,9 @@ class CTrabexDoc;
 class CDocument : public CCmdTarget {
 public:
     CDocument(CTrabexDoc& doc, CMessageSink& messages, CFrameHost& host, CRecentFileList& recent);
+    ~CDocument() override;
+    CDocument(const CDocument&) = delete;
+    CDocument& operator=(const CDocument&) = delete;
 
     const std::string& GetPathName() const { return m_strPathName; }
     const std::string& GetTitle() const { return m_strTitle; }

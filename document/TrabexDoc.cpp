@@ -71,6 +71,13 @@ void CTrabexDoc::NewProblem() {
     m_structure.GetBeams().clear();
     m_structure.DropResults();
     SetGeometryLock("reset");
+    if (m_newProblemListener) {
+        m_newProblemListener();
+    }
+}
+
+void CTrabexDoc::SetNewProblemListener(std::function<void()> listener) {
+    m_newProblemListener = std::move(listener);
 }
 
 // Only swaps and plain assignments, so the document cannot end half replaced. The beams taken

@@ -34,7 +34,9 @@ public:
 
     // Starting afresh and taking a whole problem over.
     // Back to an empty problem at its first stage; the loads dialog's Same/Different choice stays.
+    // The new problem belongs to no file yet: the listener hears of it.
     void NewProblem();
+    void SetNewProblemListener(std::function<void()> listener);
     // Everything of `fresh` (a document just read and checked) in place of this problem, without
     // a step that can fail, so that the document can never end half replaced.
     void TakeOver(CTrabexDoc& fresh) noexcept;
@@ -131,6 +133,7 @@ private:
     CBeam* FindBeam(int nBeam);
 
     CStructure m_structure;
+    std::function<void()> m_newProblemListener;
 };
 
 struct StageFlag {

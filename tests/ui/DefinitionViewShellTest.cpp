@@ -11,9 +11,9 @@
 namespace {
 
 const char* const kNewMessage = "NOTE: You can not load previous data from the file after this\n"
-                                "procedure!! Define new Problem Or load another Job file.";
+                                "procedure!! Define new Problem Or load another Job specification.";
 
-TEST(DefinitionViewShell, FileNewResetsTheProblemButNotTheFileIdentity) {
+TEST(DefinitionViewShell, FileNewResetsTheProblemAndItsFileIdentity) {
     CFakeFrameHost host;
     CRecordingMessageSink messages;
     CTrabexApp app(host, messages);
@@ -27,6 +27,7 @@ TEST(DefinitionViewShell, FileNewResetsTheProblemButNotTheFileIdentity) {
     doc.m_bGeometryLocked = true;
     doc.m_ptOrigin = CPoint{40, 420};
     view.m_bCreateBeams = false;
+    app.GetDocument().SetPathName("/jobs/portal");
     auto& s = EditStructure(doc);
     s.GetPoints() = {CPoint{50, 50}, CPoint{150, 50}};
     s.GetJoints().emplace_back(1, CPoint{50, 50}, "N");
@@ -53,6 +54,9 @@ TEST(DefinitionViewShell, FileNewResetsTheProblemButNotTheFileIdentity) {
     EXPECT_TRUE(s.GetBeams().empty());
     EXPECT_TRUE(s.GetProperties().empty());
     EXPECT_EQ(host.HostOf(view).Invalidations(), (std::vector<bool>{true}));
+    // The new problem is no longer the file's: a Save asks for a name.
+    EXPECT_EQ(app.GetDocument().GetPathName(), "");
+    EXPECT_EQ(host.m_title, "Untitled - Trabex");
     // After New only the always-on stage commands are left.
     EXPECT_TRUE(app.QueryCommand(ID_POINTS_DONE).bEnabled);
     EXPECT_TRUE(app.QueryCommand(ID_PROPERTIES).bEnabled);

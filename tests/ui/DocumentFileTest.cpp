@@ -118,6 +118,22 @@ TEST_F(DocumentFile, SaveOfANewProblemAsksForANameThenSavesInPlace) {
     EXPECT_EQ(again.GetStructure().GetPoints().size(), 4u);
 }
 
+// File New in the definition view starts a problem of no file: the job it replaced is never
+// overwritten by a Save without a word.
+TEST_F(DocumentFile, SaveAfterFileNewAsksForANameAndKeepsTheOldJob) {
+    const std::string path = WriteProblem("job");
+    const auto before = fs::file_size(path);
+    CTrabexApp app(m_host, m_messages);
+    ASSERT_TRUE(app.OpenDocumentFile(path));
+    ASSERT_TRUE(app.OnCommand(ID_FILE_NEW));
+    EXPECT_EQ(m_host.m_title, "Untitled - Trabex");
+    m_host.m_saveAnswer = std::nullopt;
+    ASSERT_TRUE(app.OnCommand(ID_FILE_SAVE));
+    EXPECT_EQ(m_host.m_suggested, "Untitled");
+    EXPECT_EQ(fs::file_size(path), before);
+    EXPECT_EQ(app.GetDocument().GetPathName(), "");
+}
+
 TEST_F(DocumentFile, SaveAsCancelledWritesNothing) {
     CTrabexApp app(m_host, m_messages);
     ASSERT_TRUE(app.OnCommand(ID_FILE_SAVE_AS));
