@@ -54,28 +54,10 @@ std::map<Position, Action> EndActions(const CStructure& structure) {
     return at;
 }
 
-double LoadRow(const math::matrix& loads, int row) {
-    return row >= 0 && static_cast<unsigned>(row) < loads.Rows()
-               ? loads(static_cast<unsigned>(row), 0)
-               : 0.0;
-}
-
-// The joint loads the analysis applied, by position: the rows of the joint load vector that
-// belong to each joint with unknowns (the first one at a position, as the numbering finds it).
-std::map<Position, Action> AppliedJointLoads(const CStructure& structure) {
-    std::map<Position, Action> at;
-    const math::matrix& p = structure.GetJointLoads();
-    const int normal = structure.GetNormalJointCount();
-    for (const CJoint& joint : structure.GetDofJoints()) {
-        const Position pos = PositionOf(joint.GetPos());
-        if (at.count(pos) != 0) {
-            continue;
-        }
-        const JointDofs dofs = DofsOf(joint, normal);
-        // A row the joint does not have reads as no load.
-        at[pos] = {LoadRow(p, dofs.x), LoadRow(p, dofs.y), LoadRow(p, dofs.rotation)};
-    }
-    return at;
+// A joint's loads as the problem states them, in global axes: the horizontal load to the
+// right, the vertical one entered positive downward, the couple anticlockwise.
+Action StatedJointLoad(const CJoint& joint) {
+    return {joint.GetHorizLoad(), -joint.GetVertLoad(), joint.GetCouple()};
 }
 
 Action Find(const std::map<Position, Action>& actions, Position pos) {
@@ -88,18 +70,76 @@ Action Find(const std::map<Position, Action>& actions, Position pos) {
 struct Resultant {
     CPoint origin;
     Action sum;
-    void Add(CPoint at, const Action& a) {
-        const double rx = kMetresPerPixel * (static_cast<double>(at.x) - origin.x);
-        const double ry = -kMetresPerPixel * (static_cast<double>(at.y) - origin.y);
+    void Add(double atX, double atY, const Action& a) {
+        const double rx = kMetresPerPixel * (atX - origin.x);
+        const double ry = -kMetresPerPixel * (atY - origin.y);
         sum += Action{a.x, a.y, a.moment + rx * a.y - ry * a.x};
     }
+    void Add(CPoint at, const Action& a) {
+        Add(static_cast<double>(at.x), static_cast<double>(at.y), a);
+    }
+};
+
+// The loads of one beam as the problem states them, each a force at its place along the drawn
+// member (s metres from end 1). The member loads act across the member the way the analysis
+// applies them; the vertical loads of an inclined beam act straight down, the uniform one per
+// metre of its horizontal projection.
+class CBeamLoadResultants {
+public:
+    CBeamLoadResultants(const CBeam& beam, Resultant& total)
+        : m_beam(beam), m_total(total), m_end1(beam.GetEnd1()) {
+        const double dx = static_cast<double>(beam.GetEnd2().x) - m_end1.x;
+        const double dy = static_cast<double>(beam.GetEnd2().y) - m_end1.y;
+        const double drawn = std::hypot(dx, dy);
+        m_alongX = drawn > 0 ? dx / drawn : 0;
+        m_alongY = drawn > 0 ? dy / drawn : 0;
+        const MemberAxes axes = AxesOf(beam);
+        const double sense = beam.IsVertical() ? 1.0 : -1.0;
+        m_acrossX = sense * axes.vx;
+        m_acrossY = sense * axes.vy;
+    }
+
+    void AddSet(const CPureLoads& set) {
+        Across(set.m_dPointLoad, set.m_dPointPos);
+        Across(set.m_dUniformLoad * (set.m_dUniformTo - set.m_dUniformFrom),
+               (set.m_dUniformFrom + set.m_dUniformTo) / 2);
+        if (m_beam.IsInclinedAsDrawn()) {
+            const double span = set.m_dGlobalUniformTo - set.m_dGlobalUniformFrom;
+            Down(set.m_dGlobalPointLoad, set.m_dGlobalPointPos);
+            Down(set.m_dGlobalUniformLoad * span * m_beam.Cos(),
+                 (set.m_dGlobalUniformFrom + set.m_dGlobalUniformTo) / 2);
+        }
+    }
+
+private:
+    void At(double s, const Action& force) {
+        const double pixels = kPixelsPerMetre * s;
+        m_total.Add(m_end1.x + pixels * m_alongX, m_end1.y + pixels * m_alongY, force);
+    }
+    void Across(double force, double s) {
+        if (force != 0) {
+            At(s, {force * m_acrossX, force * m_acrossY, 0});
+        }
+    }
+    void Down(double force, double s) {
+        if (force != 0) {
+            At(s, {0, -force, 0});
+        }
+    }
+
+    const CBeam& m_beam;
+    Resultant& m_total;
+    CPoint m_end1;
+    double m_alongX = 0; // drawing units, y downward
+    double m_alongY = 0;
+    double m_acrossX = 0; // global axes, y upward
+    double m_acrossY = 0;
 };
 
 } // namespace
 
 std::vector<SupportReaction> SupportReactions(const CStructure& structure) {
     const std::map<Position, Action> ends = EndActions(structure);
-    const std::map<Position, Action> applied = AppliedJointLoads(structure);
     std::vector<SupportReaction> reactions;
     for (const CJoint& joint : structure.GetJoints()) {
         const std::string support = joint.GetSupport();
@@ -108,7 +148,9 @@ std::vector<SupportReaction> SupportReactions(const CStructure& structure) {
         }
         const Position pos = PositionOf(joint.GetPos());
         const Action end = Find(ends, pos);
-        const Action load = Find(applied, pos);
+        // The joint's own load counts whether or not the support's restraint kept it out of
+        // the analysis: the support takes it.
+        const Action load = StatedJointLoad(joint);
         reactions.push_back({joint.GetJoint(), end.x - load.x, end.y - load.y,
                              IsPinned(support) ? 0.0 : end.moment - load.moment});
     }
@@ -126,14 +168,14 @@ double EquilibriumResidual(const CStructure& structure,
             total.Add(joint->GetPos(), {r.x, r.y, r.moment});
         }
     }
-    for (const auto& [pos, load] : AppliedJointLoads(structure)) {
-        total.Add(CPoint{pos.first, pos.second}, load);
+    for (const CJoint& joint : joints) {
+        total.Add(joint.GetPos(), StatedJointLoad(joint));
     }
     for (const CBeam& beam : structure.GetBeams()) {
-        const MemberAxes axes = AxesOf(beam);
-        const math::matrix& q = beam.GetNodalLoads();
-        total.Add(beam.GetEnd1(), GlobalAction(axes, q(0, 0), q(1, 0), q(2, 0)));
-        total.Add(beam.GetEnd2(), GlobalAction(axes, q(3, 0), q(4, 0), q(5, 0)));
+        CBeamLoadResultants loads(beam, total);
+        for (const CPureLoads& set : beam.GetLoads()) {
+            loads.AddSet(set);
+        }
     }
     const double sums[] = {total.sum.x, total.sum.y, total.sum.moment};
     double largest = 0;

@@ -55,15 +55,15 @@ only its rotation.
   "reactions": one entry per joint with a support: {"joint": n, "x": kN, "y": kN,
          "moment": kNm}, what the support gives the frame in global axes (x to the right,
          y upward, moment anticlockwise; 0 at a pinned support): the end forces of the
-         beams that meet the joint less the joint load the analysis applied there (a load
-         on a fixed joint, or a force on a pinned one, goes straight into the support and
-         is left out of both).
+         beams that meet the joint less the load the problem applies to that joint (a
+         load on a support goes straight into it, so its reaction carries it).
   "equilibrium_residual": the largest absolute sum, over x, y and the moment about the
-         first joint, of every load the analysis applied (joint loads, and member loads
-         through their equivalent joint loads) and every reaction; round-off for a sound
-         solution. Moments are taken at the drawn positions, so a beam whose length
-         differs from its drawn length (lengths are kept to the millimetre) adds that
-         difference times its shear.
+         first joint, of every load as the problem states it (joint loads, and each member
+         load as one force at its place on the drawn beam) and every reaction; round-off
+         for a sound solution. Moments are taken at the drawn positions while the analysis
+         uses lengths kept to the millimetre, so frames with inclined beams show a residual
+         of about 1e-5 of their reactions, and a length typed in the loads dialog adds its
+         difference from the drawn length times its shear.
 
 --timings also tells on standard error, once the run ends, how long each step took in
 milliseconds of wall-clock time: reading the file, the analysis's stages (element

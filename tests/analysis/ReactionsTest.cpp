@@ -76,6 +76,45 @@ std::vector<Case> Cases() {
         f.Beam({140, 300}, {180, 300}, "P", "P");
         cases.push_back({"two spans", f, {{1, 0, 17.5, 0}, {2, 0, 25, 0}, {3, 0, -2.5, 0}}});
     }
+    // A load on a support goes straight into it, so its reaction carries it as well.
+    {
+        // The 5 m cantilever with 10 kN down at the tip, and 5 kN to the right and a 3 kNm
+        // couple on the wall joint itself.
+        CFrameBuilder f = Section();
+        f.Beam({100, 300}, {150, 300}, "F", "N");
+        f.JointLoad({150, 300}, 0, 10, 0);
+        f.JointLoad({100, 300}, 5, 0, 3);
+        cases.push_back({"cantilever, loads on the wall", f, {{1, -5, 10, 47}}});
+    }
+    {
+        // A 12 m by 5 m portal loaded at its fixed feet only: the frame carries nothing and
+        // each foot takes its own load.
+        CFrameBuilder f = Section();
+        f.Beam({100, 420}, {100, 370}, "F", "N");
+        f.Beam({100, 370}, {220, 370}, "N", "N");
+        f.Beam({220, 370}, {220, 420}, "N", "F");
+        f.JointLoad({100, 420}, 5, 0, 0);
+        f.JointLoad({220, 420}, 0, 8, 2);
+        cases.push_back({"portal, loads on the feet", f, {{1, -5, 0, 0}, {4, 0, 8, -2}}});
+    }
+    {
+        // Propped cantilever with 6 kN down and 2 kN to the right on the pinned prop: both go
+        // into the prop, and the fixed end gets nothing.
+        CFrameBuilder f = Section();
+        f.Beam({100, 300}, {140, 300}, "F", "P");
+        f.JointLoad({140, 300}, 2, 6, 0);
+        cases.push_back({"pinned prop with a joint load", f, {{1, 0, 0, 0}, {2, -2, 6, 0}}});
+    }
+    {
+        // The 3-4-5 inclined cantilever with 2 kN/m across its 5 m (10 kN pressing down the
+        // lower side, (8, -6) at its middle), 10 kN straight down at its tip and 4 kN to the
+        // right on its fixed foot.
+        CFrameBuilder f = Section();
+        const int beam = f.Beam({100, 300}, {130, 260}, "F", "N");
+        f.Load(beam, B::UniformLoad(2, 0, 5)).Load(beam, B::GlobalPointLoad(10, 5));
+        f.JointLoad({100, 300}, 4, 0, 0);
+        cases.push_back({"inclined, loaded along and at its foot", f, {{1, -12, 16, 55}}});
+    }
     return cases;
 }
 
@@ -94,6 +133,7 @@ TEST(Reactions, BalanceTheLoadsAsStaticsSays) {
             EXPECT_NEAR(reactions[i].y, c.reactions[i].y, kSolved);
             EXPECT_NEAR(reactions[i].moment, c.reactions[i].moment, kSolved);
         }
+        // Lengths here are exact, so the residual is round-off.
         EXPECT_LT(EquilibriumResidual(doc.GetStructure(), reactions), kSolved);
     }
 }
