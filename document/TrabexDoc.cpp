@@ -1,5 +1,6 @@
 #include "TrabexDoc.h"
 
+#include "analysis/JointIndex.h"
 #include "analysis/SamplingLimits.h"
 #include "model/Archive.h"
 #include "platform/Format.h"
@@ -7,7 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -167,14 +170,38 @@ void CTrabexDoc::ShowJointLabels() {
     m_bShowJointLabels = true;
 }
 
+// Every beam end and clicked point that sat on a joint goes with it, so that the frame keeps
+// together; positions are looked up among the old ones only, so a joint moved onto another's
+// old place carries nothing twice.
 void CTrabexDoc::MoveJoints(const std::vector<CPoint>& positions) {
     std::vector<CJoint>& joints = m_structure.GetJoints();
-    const std::size_t n = std::min(positions.size(), joints.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        joints[i].SetPos(positions[i].x, positions[i].y);
+    std::unordered_map<std::uint64_t, CPoint> moves;
+    for (std::size_t i = 0; i < std::min(positions.size(), joints.size()); ++i) {
+        const CPoint from = joints[i].GetPos();
+        if (from != positions[i]) {
+            moves.emplace(PositionKey(from), positions[i]);
+            joints[i].SetPos(positions[i].x, positions[i].y);
+        }
+    }
+    m_bJointsVerified = true;
+    if (moves.empty()) {
+        return;
+    }
+    const auto moved = [&moves](CPoint at) {
+        const auto it = moves.find(PositionKey(at));
+        return it != moves.end() ? it->second : at;
+    };
+    for (CBeam& beam : m_structure.GetBeams()) {
+        const CPoint end1 = moved(beam.GetEnd1());
+        const CPoint end2 = moved(beam.GetEnd2());
+        if (end1 != beam.GetEnd1() || end2 != beam.GetEnd2()) {
+            beam.MoveEnds(end1, end2);
+        }
+    }
+    for (CPoint& point : m_structure.GetPoints()) {
+        point = moved(point);
     }
     ModelChanged();
-    m_bJointsVerified = true;
 }
 
 void CTrabexDoc::ConfirmJoints() {

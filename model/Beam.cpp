@@ -138,6 +138,13 @@ void CBeam::MirrorLoadPositions(CPureLoads& set) const {
     mirrorSpan(set.m_dGlobalUniformFrom, set.m_dGlobalUniformTo);
 }
 
+void CBeam::MoveEnds(CPoint end1, CPoint end2) {
+    m_ptEnd1 = end1;
+    m_ptEnd2 = end2;
+    ResetDrawPoints();
+    ComputeLength();
+}
+
 void CBeam::ResetDrawPoints() {
     m_ptDraw1 = m_ptEnd1;
     m_ptDraw2 = m_ptEnd2;

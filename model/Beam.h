@@ -54,6 +54,8 @@ public:
     double Cos() const;
     double Sin() const;
     void OrderEnds();
+    // The ends move to these points; the drawing points and the length follow them.
+    void MoveEnds(CPoint end1, CPoint end2);
 
     void ResetDrawPoints();
     // Zero end forces and no samples, as in a beam that was never solved.

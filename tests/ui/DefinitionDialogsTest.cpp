@@ -1,6 +1,7 @@
 #include "FakeFrameHost.h"
 #include "app/TrabexApp.h"
 #include "definition/TrabexView.h"
+#include "document/AnalyseProblem.h"
 #include "document/ProblemFile.h"
 #include "platform/Dialog.h"
 #include "platform/MessageSink.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,33 @@ TEST(DefinitionDialogs, VerifyJointCordinatesShowsTheLabelsBehindTheGrid) {
     EXPECT_EQ(p.Joint(3).GetPos(), (CPoint{220, 360}));
     EXPECT_TRUE(p.doc.m_bJointsVerified);
     EXPECT_FALSE(p.doc.m_bShowJointLabels);
+}
+
+// Joint 3, the right knee, raised 1 m after the beams exist: the beam and the column that end
+// there go with it, and the frame still solves.
+TEST(DefinitionDialogs, AJointMovedInTheGridTakesItsBeamEndsAlong) {
+    Program p;
+    p.Dialogs().Expect(IDD_GRIDDLG, [](CRecordingDialogHost& dlg) {
+        dlg.Click(IDC_QueryJts);
+        dlg.Grid(IDC_GRIDctrl).Type(2, 1, "6");
+        dlg.Click(IDC_UpdateJts);
+        dlg.Click(IDOK);
+    });
+    ASSERT_TRUE(p.app.OnCommand(ID_JointsMenu));
+    const CPoint knee{220, 360};
+    EXPECT_EQ(p.Joint(3).GetPos(), knee);
+    EXPECT_EQ(p.Beam(2).GetEnd2(), knee);
+    EXPECT_EQ(p.Beam(2).GetDraw2(), knee);
+    EXPECT_EQ(p.Beam(2).GetLength(), 12.042);
+    EXPECT_EQ(p.Beam(3).GetEnd1(), knee);
+    EXPECT_EQ(p.Beam(3).GetLength(), 6);
+    EXPECT_EQ(p.Beam(1).GetLength(), 5);
+    const std::vector<CPoint>& points = p.doc.GetStructure().GetPoints();
+    EXPECT_EQ(std::count(points.begin(), points.end(), knee), 2);
+    EXPECT_EQ(std::count(points.begin(), points.end(), CPoint{220, 370}), 0);
+    CRecordingMessageSink messages;
+    EXPECT_TRUE(AnalyseProblem(p.doc, messages));
+    EXPECT_TRUE(messages.Messages().empty());
 }
 
 TEST(DefinitionDialogs, DefineBeamPropertiesStoresTheGroup) {
