@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -222,6 +223,43 @@ TEST_F(DefineFrame, ThePortalFrameFromNothing) {
     EXPECT_EQ(std::vector<unsigned char>(bytes.begin(), bytes.end()), again);
     EXPECT_EQ(reloaded.GetStructure().GetBeams().size(), 3u);
     EXPECT_EQ(SolveOutput(saved), expected);
+}
+
+// The example opened, then joint 3 (the right knee) raised 1 m in the joint grid, typed into
+// its cell: the beam and the column that end there go with it, and the frame solves.
+TEST_F(DefineFrame, RaisingAJointInTheGridTakesItsBeamsAlong) {
+    ASSERT_TRUE(frame.App().OpenDocumentFile(kExample));
+    ASSERT_TRUE(WaitFor([&] { return Doc().m_bGeometryLocked; }));
+    const CPoint knee = Doc().GetStructure().GetJoints().at(2).GetPos();
+    WhenDialogOpens("IDD_GRIDDLG", [](QDialog& dlg) {
+        ClickButton(dlg, "IDC_QueryJts");
+        auto* grid = dlg.findChild<QTableWidget*>("IDC_GRIDctrl");
+        ASSERT_NE(grid, nullptr);
+        const double up = grid->item(2, 1)->text().toDouble() + 1;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualItemRect(grid->item(2, 1)).center());
+        // The click opens the cell's editor; what is typed replaces the cell's text.
+        QWidget* editor = QApplication::focusWidget();
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, QString::number(up));
+        QTest::keyClick(editor, Qt::Key_Return);
+        ASSERT_EQ(grid->item(2, 1)->text().toDouble(), up);
+        ClickButton(dlg, "IDC_UpdateJts");
+        ClickButton(dlg, "IDOK");
+    });
+    Command(ID_JointsMenu);
+    const CPoint raised{knee.x, knee.y - 10};
+    const std::vector<CBeam>& beams = Doc().GetStructure().GetBeams();
+    EXPECT_EQ(Doc().GetStructure().GetJoints().at(2).GetPos(), raised);
+    EXPECT_EQ(beams.at(1).GetEnd2(), raised);
+    EXPECT_EQ(beams.at(2).GetEnd1(), raised);
+    EXPECT_EQ(beams.at(1).GetLength(), 12.042);
+    EXPECT_EQ(beams.at(2).GetLength(), 6);
+
+    QTemporaryDir dir;
+    const QString saved = dir.filePath("raised");
+    ASSERT_TRUE(frame.App().GetDocument().DoSave(saved.toStdString()));
+    EXPECT_EQ(JointLines(SolveOutput(saved)).size(), 4);
 }
 
 } // namespace

@@ -10,12 +10,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -172,6 +176,40 @@ TEST_F(MainFrame, AboutBox) {
 }
 
 // Offscreen screenshot of the window with the manual, kept in /tmp to be looked at.
+// Ctrl+N in the definition view, then Ctrl+S: the save box asks for a name, and cancelling it
+// leaves the job that was open exactly as it was on disk.
+TEST_F(MainFrame, SaveAfterFileNewAsksForANameInsteadOfOverwritingTheJob) {
+    QTemporaryDir dir;
+    const QString job = dir.filePath("portal");
+    ASSERT_TRUE(QFile::copy(TRABEX_SOURCE_DIR "/examples/portal-frame", job));
+    QFile original(job);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray before = original.readAll();
+    original.close();
+
+    CQtMainFrame frame(Recorder());
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    ASSERT_TRUE(frame.App().OpenDocumentFile(job.toStdString()));
+    EXPECT_EQ(frame.windowTitle(), "portal - Trabex");
+    QTest::keyClick(&frame, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(frame.windowTitle(), "Untitled - Trabex");
+    EXPECT_TRUE(frame.App().GetDoc().GetStructure().GetBeams().empty());
+
+    QString asked;
+    QTimer::singleShot(200, [&asked] {
+        if (auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            asked = box->windowTitle();
+            box->reject();
+        }
+    });
+    QTest::keyClick(&frame, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(asked, "Save As");
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    EXPECT_EQ(original.readAll(), before);
+    EXPECT_EQ(frame.windowTitle(), "Untitled - Trabex");
+}
+
 TEST_F(MainFrame, ShowsTheManual) {
     QTemporaryDir dir;
     ASSERT_TRUE(QFile::copy(TRABEX_SOURCE_DIR "/res/manual.txt", dir.filePath("manual.txt")));
