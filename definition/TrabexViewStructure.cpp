@@ -65,9 +65,9 @@ void CTrabexView::ShowStructure(CDC& dc) {
     CStructure& structure = doc.m_structure;
     const std::size_t nPoints = structure.GetPoints().size();
     if (nPoints == 0 || nPoints % 2 != 0) {
-        ShowMessage("Structure beam element points need to be defined with two number of mouse "
-                    "clicks: \none for each end of a beam element!!!!\nPLEASE READ THE MANUAL "
-                    "LOCATED ON THE HELP DROP DOWN MENU");
+        Messages().Show("Structure beam element points need to be defined with two number of mouse "
+                        "clicks: \none for each end of a beam element!!!!\nPLEASE READ THE MANUAL "
+                        "LOCATED ON THE HELP DROP DOWN MENU");
         return;
     }
     doc.m_bPointsComplete = true;
@@ -141,6 +141,6 @@ bool CTrabexView::CreateBeams() {
         return true;
     }
     beams.clear();
-    ShowMessage(("These points cannot make a frame: " + fault).c_str());
+    Messages().Show("These points cannot make a frame: " + fault);
     return false;
 }

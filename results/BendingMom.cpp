@@ -35,10 +35,6 @@ CStructure& CBendingMom::Structure() {
     return GetDocument()->m_structure;
 }
 
-CMessageSink& CBendingMom::Messages() {
-    return GetMessages() != nullptr ? *GetMessages() : m_unattachedMessages;
-}
-
 // The erase and the printed page share one background: a printer gets no erase of its own.
 bool CBendingMom::OnEraseBkgnd(CDC& dc) {
     DrawBackground(dc);

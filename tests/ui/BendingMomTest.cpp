@@ -1,5 +1,6 @@
 #include "BendingMomProblems.h"
 
+#include "platform/MessageSink.h"
 #include "platform/RecordingViewHost.h"
 #include "res/resource.h"
 #include "results/BendingMom.h"
