@@ -1,7 +1,7 @@
 #include "document/AnalyseProblem.h"
 #include "document/TrabexDoc.h"
-#include "platform/MessageSink.h"
-#include "platform/RecordingDC.h"
+#include "testsupport/RecordingDC.h"
+#include "testsupport/RecordingMessageSink.h"
 
 #include "GeneratedFrames.h"
 

@@ -1,6 +1,6 @@
 #include "analysis/Structure.h"
-#include "platform/MessageSink.h"
-#include "platform/RecordingDC.h"
+#include "testsupport/RecordingDC.h"
+#include "testsupport/RecordingMessageSink.h"
 
 #include <gtest/gtest.h>
 

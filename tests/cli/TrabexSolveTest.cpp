@@ -1,6 +1,6 @@
-#include "document/FrameBuilder.h"
 #include "document/ProblemFile.h"
 #include "document/TrabexDoc.h"
+#include "testsupport/FrameBuilder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

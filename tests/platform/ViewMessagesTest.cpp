@@ -1,6 +1,6 @@
-#include "platform/MessageSink.h"
-#include "platform/RecordingViewHost.h"
 #include "platform/View.h"
+#include "testsupport/RecordingMessageSink.h"
+#include "testsupport/RecordingViewHost.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "BendingMomProblems.h"
 
-#include "platform/MessageSink.h"
-#include "platform/RecordingViewHost.h"
 #include "res/resource.h"
 #include "results/BendingMom.h"
+#include "testsupport/RecordingMessageSink.h"
+#include "testsupport/RecordingViewHost.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "definition/TrabexView.h"
 #include "document/ProblemFile.h"
 #include "platform/Dialog.h"
-#include "platform/MessageSink.h"
-#include "platform/RecordingDialogHost.h"
 #include "res/resource.h"
+#include "testsupport/RecordingDialogHost.h"
+#include "testsupport/RecordingMessageSink.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "FakeFrameHost.h"
 #include "app/TrabexApp.h"
 #include "definition/TrabexView.h"
-#include "platform/MessageSink.h"
-#include "platform/RecordingDC.h"
 #include "res/resource.h"
+#include "testsupport/RecordingDC.h"
+#include "testsupport/RecordingMessageSink.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "FakeFrameHost.h"
 #include "app/TrabexApp.h"
 #include "document/ProblemFile.h"
-#include "platform/MessageSink.h"
 #include "res/resource.h"
+#include "testsupport/RecordingMessageSink.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "app/TrabexApp.h"
 #include "definition/TrabexView.h"
 #include "document/TrabexDoc.h"
-#include "platform/MessageSink.h"
 #include "res/resource.h"
 #include "results/BendingMom.h"
+#include "testsupport/RecordingMessageSink.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "definition/JointGridDlg.h"
 #include "document/TrabexDoc.h"
-#include "platform/RecordingDialogHost.h"
 #include "res/resource.h"
+#include "testsupport/RecordingDialogHost.h"
 
 #include <gtest/gtest.h>
 

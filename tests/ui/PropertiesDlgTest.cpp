@@ -1,7 +1,7 @@
 #include "definition/PropertiesDlg.h"
 #include "document/TrabexDoc.h"
-#include "platform/RecordingDialogHost.h"
 #include "res/resource.h"
+#include "testsupport/RecordingDialogHost.h"
 
 #include <gtest/gtest.h>
 

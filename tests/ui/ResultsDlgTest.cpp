@@ -1,12 +1,12 @@
 #include "BendingMomProblems.h"
 
 #include "document/AnalyseProblem.h"
-#include "platform/MessageSink.h"
-#include "platform/RecordingDialogHost.h"
-#include "platform/RecordingViewHost.h"
 #include "res/resource.h"
 #include "results/BendingMom.h"
 #include "results/ResultsDlg.h"
+#include "testsupport/RecordingDialogHost.h"
+#include "testsupport/RecordingMessageSink.h"
+#include "testsupport/RecordingViewHost.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "FrameBuilder.h"
 
-#include "TrabexDoc.h"
 #include "analysis/Structure.h"
+#include "document/TrabexDoc.h"
 
 CFrameBuilder& CFrameBuilder::Group(int number, double youngs, double area, double secondMoment,
                                     double plasticModulus, double yieldStress) {
