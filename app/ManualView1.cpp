@@ -33,9 +33,7 @@ bool CManualView1::ReadManual(const std::string& fileName, std::vector<std::stri
 void CManualView1::OnDraw(CDC& dc) {
     std::vector<std::string> lines;
     if (!ReadManual("manual.txt", lines)) {
-        if (GetMessages() != nullptr) {
-            GetMessages()->Show("Please Ensure that manual is in same directory as program!");
-        }
+        Messages().Show("Please Ensure that manual is in same directory as program!");
         return;
     }
     int y = 0;

@@ -1,6 +1,6 @@
 #include "document/AnalyseProblem.h"
 #include "document/TrabexDoc.h"
-#include "platform/MessageSink.h"
+#include "testsupport/RecordingMessageSink.h"
 
 #include "GeneratedFrames.h"
 #include "testsupport/EditStructure.h"

@@ -1,8 +1,9 @@
 #include "document/AnalyseProblem.h"
 #include "document/TrabexDoc.h"
 #include "platform/MessageSink.h"
-#include "platform/RecordingDC.h"
 #include "results/StructureDiagrams.h"
+#include "testsupport/RecordingDC.h"
+#include "testsupport/RecordingMessageSink.h"
 
 #include "GeneratedFrames.h"
 #include "testsupport/EditStructure.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/FrameBuilder.h"
+#include "testsupport/FrameBuilder.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 // Writes the problem file of a generated rigid frame, for measuring trabex-solve as a process:
 //   trabex-make-frame STOREYS BAYS FILE
 
-#include "document/FrameBuilder.h"
 #include "document/ProblemFile.h"
 #include "document/TrabexDoc.h"
+#include "testsupport/FrameBuilder.h"
 
 #include <cstdlib>
 #include <iostream>

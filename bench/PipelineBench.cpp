@@ -3,7 +3,7 @@
 #include "document/DrawingOrder.h"
 #include "document/ProblemFile.h"
 #include "document/TrabexDoc.h"
-#include "platform/MessageSink.h"
+#include "testsupport/RecordingMessageSink.h"
 
 #include "GeneratedFrames.h"
 

@@ -1,8 +1,8 @@
 #include "document/TrabexDoc.h"
-#include "platform/MessageSink.h"
-#include "platform/RecordingDC.h"
-#include "platform/RecordingViewHost.h"
 #include "results/BendingMom.h"
+#include "testsupport/RecordingDC.h"
+#include "testsupport/RecordingMessageSink.h"
+#include "testsupport/RecordingViewHost.h"
 
 #include "GeneratedFrames.h"
 

@@ -57,12 +57,6 @@ CRect CTrabexView::ClickArea() const {
     return area;
 }
 
-void CTrabexView::ShowMessage(const char* text) {
-    if (GetMessages() != nullptr) {
-        GetMessages()->Show(text);
-    }
-}
-
 // A click only records its point and marks it on the window; joints and beams come from the
 // structure pass, so a click never brings up the structure pass's message.
 void CTrabexView::OnLButtonDown(unsigned nFlags, CPoint point) {
@@ -102,8 +96,8 @@ void CTrabexView::OnUpdateJointsVerifiedStage(CCmdUI& ui) {
 }
 
 void CTrabexView::OnFileNew() {
-    ShowMessage("NOTE: You can not load previous data from the file after this\n"
-                "procedure!! Define new Problem Or load another Job specification.");
+    Messages().Show("NOTE: You can not load previous data from the file after this\n"
+                    "procedure!! Define new Problem Or load another Job specification.");
     GetDocument()->NewProblem();
     m_bCreateBeams = true;
     Invalidate(true);
@@ -140,7 +134,7 @@ void CTrabexView::OnLoadsComplete() {
     doc.CompleteLoads();
     Invalidate(true);
     if (doc.m_bSupportsNotDrawn) {
-        ShowMessage("PLEASE DEFINE SUPPORTS BEFORE PROGRESSING FURTHER!");
+        Messages().Show("PLEASE DEFINE SUPPORTS BEFORE PROGRESSING FURTHER!");
     }
 }
 

@@ -81,7 +81,6 @@ protected:
     virtual std::optional<CConfirmedSupports> RunSupportDialog();
 
 private:
-    void ShowMessage(const char* text);
     void DrawGrid(CDC& dc, const CRect& area);
     void DrawBeamsFromPoints(CDC& dc);
     void DrawJointMarks(CDC& dc);

@@ -52,9 +52,9 @@ void CTrabexView::ShowStructure(CDC& dc) {
     const CStructure& structure = doc.GetStructure();
     const std::size_t nPoints = structure.GetPoints().size();
     if (nPoints == 0 || nPoints % 2 != 0) {
-        ShowMessage("Structure beam element points need to be defined with two number of mouse "
-                    "clicks: \none for each end of a beam element!!!!\nPLEASE READ THE MANUAL "
-                    "LOCATED ON THE HELP DROP DOWN MENU");
+        Messages().Show("Structure beam element points need to be defined with two number of mouse "
+                        "clicks: \none for each end of a beam element!!!!\nPLEASE READ THE MANUAL "
+                        "LOCATED ON THE HELP DROP DOWN MENU");
         return;
     }
     doc.MarkPointsComplete();
@@ -117,6 +117,6 @@ bool CTrabexView::CreateBeams() {
     if (fault.empty()) {
         return true;
     }
-    ShowMessage(("These points cannot make a frame: " + fault).c_str());
+    Messages().Show("These points cannot make a frame: " + fault);
     return false;
 }

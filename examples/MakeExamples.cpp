@@ -1,9 +1,9 @@
 // Writes the example problem files into the folder given on the command line. The examples
 // are built through the same records and file writer as a problem drawn in Trabex.
 
-#include "document/FrameBuilder.h"
 #include "document/ProblemFile.h"
 #include "document/TrabexDoc.h"
+#include "testsupport/FrameBuilder.h"
 
 #include <iostream>
 #include <string>

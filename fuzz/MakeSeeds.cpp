@@ -4,10 +4,10 @@
 // beams, values out of all proportion) and of the definition view (clicked points not yet
 // made into joints or beams). Each is written through the program's own problem-file writer.
 
-#include "document/FrameBuilder.h"
 #include "document/ProblemFile.h"
 #include "document/TrabexDoc.h"
 #include "testsupport/EditStructure.h"
+#include "testsupport/FrameBuilder.h"
 
 #include <functional>
 #include <iostream>

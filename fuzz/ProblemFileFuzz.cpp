@@ -19,11 +19,11 @@
 #include "document/DrawingOrder.h"
 #include "document/ProblemFile.h"
 #include "document/TrabexDoc.h"
-#include "platform/MessageSink.h"
-#include "platform/RecordingDC.h"
-#include "platform/RecordingViewHost.h"
 #include "results/BendingMom.h"
 #include "testsupport/EditStructure.h"
+#include "testsupport/RecordingDC.h"
+#include "testsupport/RecordingMessageSink.h"
+#include "testsupport/RecordingViewHost.h"
 
 #include <algorithm>
 #include <cmath>

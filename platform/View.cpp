@@ -8,6 +8,10 @@ void CView::Attach(CViewHost* pHost, CMessageSink* pMessages) {
     m_pMessages = pMessages;
 }
 
+CMessageSink& CView::Messages() {
+    return m_pMessages != nullptr ? *m_pMessages : m_noMessages;
+}
+
 CDialogRunner* CView::GetDialogRunner() const {
     return m_pHost;
 }

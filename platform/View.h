@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CmdTarget.h"
+#include "NullMessageSink.h"
 #include "PrintInfo.h"
 #include "Types.h"
 
@@ -16,6 +17,8 @@ public:
     void Attach(CViewHost* pHost, CMessageSink* pMessages);
 
     CMessageSink* GetMessages() const { return m_pMessages; }
+    // Where the view's messages go: the sink it was attached with, or nowhere while it has none.
+    CMessageSink& Messages();
     CViewHost* GetHost() const { return m_pHost; }
     // What runs the view's dialogs: its window; nothing while the view has none. Hand it to
     // CDialog::DoModal.
@@ -52,5 +55,6 @@ protected:
 private:
     CViewHost* m_pHost = nullptr;
     CMessageSink* m_pMessages = nullptr;
+    CNullMessageSink m_noMessages;
     unsigned m_nID = 0;
 };

@@ -36,10 +36,6 @@ const CStructure& CBendingMom::Structure() const {
     return GetDocument()->GetStructure();
 }
 
-CMessageSink& CBendingMom::Messages() {
-    return GetMessages() != nullptr ? *GetMessages() : m_unattachedMessages;
-}
-
 // The erase and the printed page share one background: a printer gets no erase of its own.
 bool CBendingMom::OnEraseBkgnd(CDC& dc) {
     DrawBackground(dc);

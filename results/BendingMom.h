@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/DocumentView.h"
-#include "platform/MessageSink.h"
 
 class CStructure;
 class CTrabexDoc;
@@ -44,10 +43,6 @@ protected:
 
 private:
     const CStructure& Structure() const;
-    // The view's sink; a view that was never attached keeps its messages to itself.
-    CMessageSink& Messages();
     void DrawTitle(CDC& dc, const char* title);
     void RefuseResults();
-
-    CRecordingMessageSink m_unattachedMessages;
 };

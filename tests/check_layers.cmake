@@ -3,7 +3,9 @@
 #   platform, math  <-  model  <-  analysis  <-  document  <-  definition, results, cli
 #   <-  app  <-  qt;  res (resource identifiers) is below definition, results, app and qt.
 # Each folder may include itself and the folders listed for it, which makes the folder graph
-# acyclic by construction.
+# acyclic by construction. testsupport (the recording doubles and the frame builder) stands
+# beside the layers: it may include everything below app, and no layer may include it, so the
+# programs never come to need it.
 cmake_minimum_required(VERSION 3.25)
 
 set(below_platform "")
@@ -17,7 +19,8 @@ set(below_results ${below_document} document res)
 set(below_cli ${below_document} document)
 set(below_app ${below_definition} definition results)
 set(below_qt ${below_app} app)
-set(layers platform math res model analysis document definition results cli app qt)
+set(below_testsupport ${below_app})
+set(layers platform math res model analysis document definition results cli app qt testsupport)
 
 set(offenders)
 foreach(dir IN LISTS layers)

@@ -1,10 +1,11 @@
 #include "analysis/Reactions.h"
 #include "analysis/Structure.h"
 #include "document/AnalyseProblem.h"
-#include "document/FrameBuilder.h"
 #include "document/TrabexDoc.h"
 #include "platform/MessageSink.h"
 #include "testsupport/EditStructure.h"
+#include "testsupport/FrameBuilder.h"
+#include "testsupport/RecordingMessageSink.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "analysis/Reactions.h"
 #include "analysis/Structure.h"
 #include "document/AnalyseProblem.h"
-#include "document/FrameBuilder.h"
 #include "document/TrabexDoc.h"
-#include "platform/MessageSink.h"
+#include "testsupport/FrameBuilder.h"
+#include "testsupport/RecordingMessageSink.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "document/FrameBuilder.h"
 #include "document/ProblemFile.h"
 #include "document/TrabexDoc.h"
 #include "testsupport/EditStructure.h"
+#include "testsupport/FrameBuilder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,6 +1,6 @@
 #include "platform/DataExchange.h"
 #include "platform/Dialog.h"
-#include "platform/RecordingDialogHost.h"
+#include "testsupport/RecordingDialogHost.h"
 
 #include <gtest/gtest.h>
 

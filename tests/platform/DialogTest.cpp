@@ -1,9 +1,9 @@
 #include "platform/Dialog.h"
 #include "platform/DataExchange.h"
-#include "platform/RecordingDialogHost.h"
-#include "platform/RecordingViewHost.h"
 #include "platform/Sg.h"
 #include "platform/View.h"
+#include "testsupport/RecordingDialogHost.h"
+#include "testsupport/RecordingViewHost.h"
 
 #include <gtest/gtest.h>
 

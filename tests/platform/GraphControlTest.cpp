@@ -2,7 +2,7 @@
 #include "platform/Dialog.h"
 #include "platform/NTGraph.h"
 #include "platform/PrinterDC.h"
-#include "platform/RecordingDialogHost.h"
+#include "testsupport/RecordingDialogHost.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include "definition/SupportDlg.h"
 #include "document/ProblemFile.h"
 #include "document/TrabexDoc.h"
-#include "platform/MessageSink.h"
 #include "qt/QtDialogHost.h"
 #include "res/resource.h"
+#include "testsupport/RecordingMessageSink.h"
 
 #include <QAbstractButton>
 #include <QApplication>

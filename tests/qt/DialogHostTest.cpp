@@ -1,8 +1,8 @@
 #include "platform/DataExchange.h"
 #include "platform/Dialog.h"
-#include "platform/MessageSink.h"
 #include "qt/QtDialogHost.h"
 #include "res/resource.h"
+#include "testsupport/RecordingMessageSink.h"
 
 #include <QApplication>
 #include <QFormLayout>

@@ -2,7 +2,6 @@
 #include "PdfReading.h"
 #include "app/TrabexApp.h"
 #include "document/AnalyseProblem.h"
-#include "platform/MessageSink.h"
 #include "qt/QtDialogHost.h"
 #include "qt/QtMainFrame.h"
 #include "qt/QtPrinterDC.h"
@@ -12,6 +11,7 @@
 #include "results/ResultsDlg.h"
 #include "tests/ui/BendingMomProblems.h"
 #include "testsupport/EditStructure.h"
+#include "testsupport/RecordingMessageSink.h"
 
 #include <QApplication>
 #include <QAreaSeries>

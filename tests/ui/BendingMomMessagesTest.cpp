@@ -1,8 +1,9 @@
 #include "BendingMomProblems.h"
 
 #include "platform/MessageService.h"
-#include "platform/RecordingViewHost.h"
 #include "results/BendingMom.h"
+#include "testsupport/RecordingMessageSink.h"
+#include "testsupport/RecordingViewHost.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,21 @@ TEST(SolutionViewFailure, ASingularFrameIsReportedOnceThenOnlyTheFrameIsShown) {
                                             " 1", "Beam 1 is 5.000 metres", "Good work!!"}));
         EXPECT_TRUE(dc.OpsOfKind(DrawKind::Polygon).empty());
     }
+}
+
+// Without a sink the message goes nowhere, but the refusal stands: the loads are open again.
+TEST(SolutionViewFailure, WithoutASinkTheFrameIsStillRefused) {
+    CTrabexDoc doc;
+    problems::FloatingBeam(doc);
+    CRecordingViewHost host;
+    CBendingMom view;
+    view.Attach(&host, &doc, nullptr);
+    view.OnBmd();
+    CRecordingDC dc;
+
+    Render(view, dc);
+    EXPECT_FALSE(doc.m_bLoadsComplete);
+    EXPECT_NE(dc.FindText("Structure Bending Moment Distribution:"), nullptr);
 }
 
 // The desktop wraps every repaint in its message service. The box is modal: closing it repaints

@@ -1,9 +1,10 @@
 #include "BendingMomProblems.h"
 
-#include "platform/RecordingViewHost.h"
 #include "res/resource.h"
 #include "results/BendingMom.h"
 #include "testsupport/EditStructure.h"
+#include "testsupport/RecordingMessageSink.h"
+#include "testsupport/RecordingViewHost.h"
 
 #include <gtest/gtest.h>
 

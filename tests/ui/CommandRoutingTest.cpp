@@ -2,9 +2,9 @@
 #include "app/ManualView1.h"
 #include "app/TrabexApp.h"
 #include "definition/TrabexView.h"
-#include "platform/MessageSink.h"
 #include "res/resource.h"
 #include "results/BendingMom.h"
+#include "testsupport/RecordingMessageSink.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 #include "document/AnalyseProblem.h"
 #include "document/ProblemFile.h"
 #include "platform/Dialog.h"
-#include "platform/MessageSink.h"
-#include "platform/RecordingDialogHost.h"
 #include "res/resource.h"
 #include "testsupport/EditStructure.h"
+#include "testsupport/RecordingDialogHost.h"
+#include "testsupport/RecordingMessageSink.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "FakeFrameHost.h"
 #include "app/TrabexApp.h"
 #include "definition/TrabexView.h"
-#include "platform/MessageSink.h"
-#include "platform/RecordingDC.h"
 #include "res/resource.h"
 #include "testsupport/EditStructure.h"
+#include "testsupport/RecordingDC.h"
+#include "testsupport/RecordingMessageSink.h"
 
 #include <gtest/gtest.h>
 

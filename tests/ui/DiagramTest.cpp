@@ -1,7 +1,8 @@
 #include "analysis/Structure.h"
 #include "platform/MessageSink.h"
-#include "platform/RecordingDC.h"
 #include "results/StructureDiagrams.h"
+#include "testsupport/RecordingDC.h"
+#include "testsupport/RecordingMessageSink.h"
 
 #include <gtest/gtest.h>
 

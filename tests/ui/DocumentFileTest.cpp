@@ -1,9 +1,9 @@
 #include "FakeFrameHost.h"
 #include "app/TrabexApp.h"
 #include "document/ProblemFile.h"
-#include "platform/MessageSink.h"
 #include "res/resource.h"
 #include "testsupport/EditStructure.h"
+#include "testsupport/RecordingMessageSink.h"
 
 #include <gtest/gtest.h>
 

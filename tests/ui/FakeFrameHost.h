@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/FrameHost.h"
-#include "platform/RecordingViewHost.h"
 #include "platform/View.h"
+#include "testsupport/RecordingViewHost.h"
 
 #include <map>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "app/ManualView1.h"
-#include "platform/MessageSink.h"
-#include "platform/RecordingDC.h"
-#include "platform/RecordingViewHost.h"
+#include "testsupport/RecordingDC.h"
+#include "testsupport/RecordingMessageSink.h"
+#include "testsupport/RecordingViewHost.h"
 
 #include <gtest/gtest.h>
 

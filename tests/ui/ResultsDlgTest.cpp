@@ -4,12 +4,13 @@
 #include "document/AnalyseProblem.h"
 #include "platform/Format.h"
 #include "platform/MessageSink.h"
-#include "platform/RecordingDialogHost.h"
-#include "platform/RecordingViewHost.h"
 #include "res/resource.h"
 #include "results/BendingMom.h"
 #include "results/ResultsDlg.h"
 #include "testsupport/EditStructure.h"
+#include "testsupport/RecordingDialogHost.h"
+#include "testsupport/RecordingMessageSink.h"
+#include "testsupport/RecordingViewHost.h"
 
 #include <gtest/gtest.h>
 

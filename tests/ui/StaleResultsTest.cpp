@@ -1,16 +1,17 @@
 #include "analysis/ResultSummary.h"
 #include "document/AnalyseProblem.h"
 #include "document/DrawingOrder.h"
-#include "document/FrameBuilder.h"
 #include "document/ProblemFile.h"
 #include "document/TrabexDoc.h"
 #include "platform/MessageSink.h"
-#include "platform/RecordingDC.h"
-#include "platform/RecordingDialogHost.h"
-#include "platform/RecordingViewHost.h"
 #include "res/resource.h"
 #include "results/BendingMom.h"
 #include "results/ResultsDlg.h"
+#include "testsupport/FrameBuilder.h"
+#include "testsupport/RecordingDC.h"
+#include "testsupport/RecordingDialogHost.h"
+#include "testsupport/RecordingMessageSink.h"
+#include "testsupport/RecordingViewHost.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "definition/SupportDlg.h"
 #include "document/TrabexDoc.h"
-#include "platform/RecordingDialogHost.h"
 #include "res/resource.h"
 #include "testsupport/EditStructure.h"
+#include "testsupport/RecordingDialogHost.h"
 
 #include <gtest/gtest.h>
 

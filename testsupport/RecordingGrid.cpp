@@ -1,6 +1,6 @@
 #include "RecordingGrid.h"
 
-#include "Format.h"
+#include "platform/Format.h"
 
 #include <algorithm>
 #include <iterator>

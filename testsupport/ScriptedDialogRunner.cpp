@@ -1,7 +1,7 @@
 #include "ScriptedDialogRunner.h"
 
-#include "Dialog.h"
 #include "RecordingDialogHost.h"
+#include "platform/Dialog.h"
 
 void CScriptedDialogRunner::Expect(unsigned nIDTemplate, Script script) {
     m_scripts.push_back(Expected{nIDTemplate, std::move(script)});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GraphHost.h"
+#include "platform/GraphHost.h"
 
 #include <map>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PrinterDC.h"
 #include "RecordingDC.h"
+#include "platform/PrinterDC.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DC.h"
+#include "platform/DC.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GridHost.h"
+#include "platform/GridHost.h"
 
 #include <map>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DialogRunner.h"
+#include "platform/DialogRunner.h"
 
 #include <deque>
 #include <functional>

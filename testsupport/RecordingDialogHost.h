@@ -1,10 +1,10 @@
 #pragma once
 
-#include "DialogHost.h"
-#include "DialogTemplate.h"
 #include "RecordingGraph.h"
 #include "RecordingGrid.h"
 #include "RecordingPrinter.h"
+#include "platform/DialogHost.h"
+#include "platform/DialogTemplate.h"
 
 #include <deque>
 #include <map>

@@ -1,6 +1,6 @@
 #include "RecordingDialogHost.h"
 
-#include "Dialog.h"
+#include "platform/Dialog.h"
 
 #include <stdexcept>
 

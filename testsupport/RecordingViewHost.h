@@ -2,7 +2,7 @@
 
 #include "RecordingDC.h"
 #include "ScriptedDialogRunner.h"
-#include "ViewHost.h"
+#include "platform/ViewHost.h"
 
 #include <vector>
 

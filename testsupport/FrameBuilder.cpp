@@ -1,7 +1,7 @@
 #include "FrameBuilder.h"
 
-#include "TrabexDoc.h"
 #include "analysis/Structure.h"
+#include "document/TrabexDoc.h"
 #include "model/DrawingScale.h"
 
 #include <utility>

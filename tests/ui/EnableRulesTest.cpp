@@ -1,0 +1,150 @@
+#include "FakeFrameHost.h"
+#include "app/ManualView1.h"
+#include "app/TrabexApp.h"
+#include "definition/TrabexView.h"
+#include "document/TrabexDoc.h"
+#include "res/resource.h"
+#include "results/BendingMom.h"
+#include "testsupport/RecordingMessageSink.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+// The menu commands whose enable rule asks for several stage flags. The routing table tests
+// them with all flags on or all off; here each required flag is taken away on its own, so a
+// rule that forgot one of its flags, or asks for one it should not, fails by name.
+
+namespace {
+
+using Flag = bool CTrabexDoc::*;
+
+enum class Active { Definition, Solution, Manual };
+
+struct NamedFlag {
+    Flag flag;
+    const char* name;
+};
+
+struct EnableRule {
+    const char* command;
+    unsigned nID;
+    Active active; // where the command is offered
+    std::vector<NamedFlag> required;
+};
+
+const NamedFlag kPointsComplete{&CTrabexDoc::m_bPointsComplete, "points_complete"};
+const NamedFlag kLoadsDefined{&CTrabexDoc::m_bLoadsDefined, "loads_defined"};
+const NamedFlag kSupportsDefined{&CTrabexDoc::m_bSupportsDefined, "supports_defined"};
+const NamedFlag kLoadsComplete{&CTrabexDoc::m_bLoadsComplete, "loads_complete"};
+const NamedFlag kBmdShown{&CTrabexDoc::m_bBMDShown, "bmd_shown"};
+const NamedFlag kSfdShown{&CTrabexDoc::m_bSFDShown, "sfd_shown"};
+
+// Solve Problem needs the frame drawn, loaded, supported and the loads closed; Problem
+// Specification (View menu) the same stages short of closing the loads; the results dialog both
+// distributions seen on the solution view.
+const EnableRule kRules[] = {
+    {"solve_problem",
+     ID_MOMENTS,
+     Active::Definition,
+     {kPointsComplete, kLoadsDefined, kSupportsDefined, kLoadsComplete}},
+    {"problem_specification",
+     ID_NEWPROBLEM,
+     Active::Solution,
+     {kPointsComplete, kLoadsDefined, kSupportsDefined}},
+    {"results", ID_RESULTS, Active::Solution, {kBmdShown, kSfdShown}},
+};
+
+struct EnableCase {
+    std::string name;
+    unsigned nID;
+    Active active;
+    std::vector<Flag> set; // every other stage flag is off
+    bool enabled;
+};
+
+std::vector<Flag> RequiredFlags(const EnableRule& rule) {
+    std::vector<Flag> flags;
+    for (const NamedFlag& f : rule.required) {
+        flags.push_back(f.flag);
+    }
+    return flags;
+}
+
+std::vector<Flag> EveryStageFlag() {
+    std::vector<Flag> flags;
+    for (const StageFlag& f : kStageFlags) {
+        flags.push_back(f.flag);
+    }
+    return flags;
+}
+
+std::vector<Flag> Without(std::vector<Flag> flags, Flag missing) {
+    std::erase(flags, missing);
+    return flags;
+}
+
+// Two starting points per rule: only its own flags set, and every stage flag set, so neither a
+// missing condition nor an extra one can hide behind the other flags.
+void AddRowsFrom(std::vector<EnableCase>& cases, const EnableRule& rule, const std::string& base,
+                 const std::vector<Flag>& flags) {
+    const std::string prefix = std::string(rule.command) + "_" + base;
+    cases.push_back({prefix, rule.nID, rule.active, flags, true});
+    for (const NamedFlag& f : rule.required) {
+        cases.push_back(
+            {prefix + "_without_" + f.name, rule.nID, rule.active, Without(flags, f.flag), false});
+    }
+}
+
+std::vector<EnableCase> MakeCases() {
+    std::vector<EnableCase> cases;
+    for (const EnableRule& rule : kRules) {
+        AddRowsFrom(cases, rule, "required_flags", RequiredFlags(rule));
+        AddRowsFrom(cases, rule, "every_flag", EveryStageFlag());
+    }
+    return cases;
+}
+
+void SetStageFlags(CTrabexDoc& doc, const std::vector<Flag>& set) {
+    for (const StageFlag& f : kStageFlags) {
+        doc.*f.flag = std::ranges::find(set, f.flag) != set.end();
+    }
+}
+
+void Activate(CTrabexApp& app, Active active) {
+    switch (active) {
+    case Active::Definition:
+        app.GetFrame().SwitchToView<CTrabexView>(1);
+        break;
+    case Active::Solution:
+        app.GetFrame().SwitchToView<CBendingMom>(2);
+        break;
+    case Active::Manual:
+        app.GetFrame().SwitchToView<CManualView1>(3);
+        break;
+    }
+}
+
+void PrintTo(const EnableCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EnableRules : public ::testing::TestWithParam<EnableCase> {};
+
+TEST_P(EnableRules, EachRequiredFlagIsNeeded) {
+    const EnableCase& c = GetParam();
+    CFakeFrameHost host;
+    CRecordingMessageSink messages;
+    CTrabexApp app(host, messages);
+    Activate(app, c.active);
+    SetStageFlags(app.GetDoc(), c.set);
+
+    EXPECT_EQ(app.QueryCommand(c.nID).bEnabled, c.enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EnableRules, ::testing::ValuesIn(MakeCases()),
+                         [](const auto& param) { return param.param.name; });
+
+} // namespace
