@@ -47,7 +47,7 @@ void CTrabexView::DrawBackground(CDC& dc) {
         dc.TextOut(0, centreY, "Height in metres");
     }
     if (GetDocument() != nullptr) {
-        GetDocument()->m_ptOrigin = CPoint{area.left, area.bottom};
+        GetDocument()->SetDrawingOrigin(CPoint{area.left, area.bottom});
     }
     DrawGrid(dc, area);
 }

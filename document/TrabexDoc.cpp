@@ -166,6 +166,10 @@ void CTrabexDoc::SetGeometryLock(const std::string& word) {
     m_bGeometryLocked = word == "set";
 }
 
+void CTrabexDoc::SetDrawingOrigin(CPoint origin) {
+    m_ptOrigin = origin;
+}
+
 void CTrabexDoc::ShowJointLabels() {
     m_bShowJointLabels = true;
 }

@@ -40,7 +40,7 @@ public:
     // Everything of `fresh` (a document just read and checked) in place of this problem, without
     // a step that can fail, so that the document can never end half replaced.
     void TakeOver(CTrabexDoc& fresh) noexcept;
-    // A problem built in code, with the stage flags it comes with.
+    // A problem built in code in place of this one; the caller sets the stage flags it needs.
     void ReplaceStructure(CStructure structure);
 
     // Clicking the frame and the structure pass that turns points into joints and beams.
@@ -58,6 +58,8 @@ public:
     void OrderBeamEnds();
     // "set" locks the point input; any other word unlocks it.
     void SetGeometryLock(const std::string& word);
+    // Where the definition view puts the metre grid's origin (the joint grid's 0, 0).
+    void SetDrawingOrigin(CPoint origin);
 
     // The joint grid.
     void ShowJointLabels();
