@@ -1,3 +1,4 @@
+#include "ActiveView.h"
 #include "FakeFrameHost.h"
 #include "app/ManualView1.h"
 #include "app/TrabexApp.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-enum class Active { Definition, Solution, Manual };
 enum class Who { Nobody, View, Document, Frame, App };
 
 // Stage flags a case sets; everything else stays as a new document has it.
@@ -149,20 +149,6 @@ void SetStage(CTrabexDoc& doc, const Stage& s) {
     doc.m_bLoadsComplete = s.loadsComplete;
     doc.m_bBMDShown = s.bmdShown;
     doc.m_bSFDShown = s.sfdShown;
-}
-
-void Activate(CTrabexApp& app, Active active) {
-    switch (active) {
-    case Active::Definition:
-        app.GetFrame().SwitchToView<CTrabexView>(1);
-        break;
-    case Active::Solution:
-        app.GetFrame().SwitchToView<CBendingMom>(2);
-        break;
-    case Active::Manual:
-        app.GetFrame().SwitchToView<CManualView1>(3);
-        break;
-    }
 }
 
 Who WhoIs(CTrabexApp& app, const CCmdTarget* target) {

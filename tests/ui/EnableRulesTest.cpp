@@ -1,3 +1,4 @@
+#include "ActiveView.h"
 #include "FakeFrameHost.h"
 #include "app/ManualView1.h"
 #include "app/TrabexApp.h"
@@ -20,8 +21,6 @@
 namespace {
 
 using Flag = bool CTrabexDoc::*;
-
-enum class Active { Definition, Solution, Manual };
 
 struct NamedFlag {
     Flag flag;
@@ -110,20 +109,6 @@ std::vector<EnableCase> MakeCases() {
 void SetStageFlags(CTrabexDoc& doc, const std::vector<Flag>& set) {
     for (const StageFlag& f : kStageFlags) {
         doc.*f.flag = std::ranges::find(set, f.flag) != set.end();
-    }
-}
-
-void Activate(CTrabexApp& app, Active active) {
-    switch (active) {
-    case Active::Definition:
-        app.GetFrame().SwitchToView<CTrabexView>(1);
-        break;
-    case Active::Solution:
-        app.GetFrame().SwitchToView<CBendingMom>(2);
-        break;
-    case Active::Manual:
-        app.GetFrame().SwitchToView<CManualView1>(3);
-        break;
     }
 }
 
