@@ -37,8 +37,9 @@ TEST(SolutionViewFailure, ASingularFrameIsReportedOnceThenOnlyTheFrameIsShown) {
     Render(view, dc);
     EXPECT_EQ(messages.Messages(), std::vector<std::string>{kSingular});
     EXPECT_FALSE(doc.m_bLoadsComplete);
-    // The failing repaint still draws its diagram from what the beams hold.
+    // The failing repaint still shows the chosen diagram's title, over no diagram.
     EXPECT_NE(dc.FindText("Structure Bending Moment Distribution:"), nullptr);
+    EXPECT_TRUE(dc.OpsOfKind(DrawKind::Polygon).empty());
 
     for (int repaint = 0; repaint < 2; ++repaint) {
         Render(view, dc);
