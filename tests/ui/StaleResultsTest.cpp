@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -75,7 +76,11 @@ Results ReadResults(CTrabexDoc& doc) {
 // The results of the problem saved as it now stands, opened and solved as trabex-solve does;
 // nothing when the analysis refuses it.
 std::optional<Results> SolvedAfresh(CTrabexDoc& doc) {
-    const std::string path = testing::TempDir() + "stale-results-problem";
+    // One file per test: ctest runs the cases of this table side by side in one folder.
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test.test_suite_name()) + "." + test.name();
+    std::replace(name.begin(), name.end(), '/', '-');
+    const std::string path = testing::TempDir() + "stale-results-" + name;
     std::string error;
     EXPECT_TRUE(SaveProblemFile(doc, path, error)) << error;
     CTrabexDoc fresh;
