@@ -1,4 +1,5 @@
 #include "Artifacts.h"
+#include "MessageBoxKeys.h"
 #include "definition/JointGridDlg.h"
 #include "definition/LoadsDlg.h"
 #include "definition/PropertiesDlg.h"
@@ -427,6 +428,27 @@ TEST(DialogForms, JointGridKeepsTheJointsOnTheirPixels) {
     shown.Click("IDOK");
     EXPECT_EQ(shown.host->Result(), IDOK);
     EXPECT_EQ(positions(), (std::vector<CPoint>{{288, 172}, {413, 171}}));
+}
+
+// OK after Query Beam with the loads unchanged asks before adding them once more; a user who
+// presses Enter in that box keeps the loads as they were.
+TEST(DialogForms, EnterInTheAddAgainQuestionAnswersNo) {
+    CTrabexDoc doc;
+    LoadPortalFrame(doc);
+    CLoadsDlg dlg(doc);
+    Shown shown;
+    shown.Open(dlg);
+    shown.Type("IDC_EDITBEAMNUMB", "2");
+    shown.Click("IDUPLOAD");
+    ASSERT_EQ(shown.Edit("IDC_EDITUNIFORMLOAD")->text(), "10");
+    shown.Type("IDC_PROPERTY", "1");
+
+    QString question;
+    QTimer::singleShot(0, [&question] { question = PressEnterInTheBox(); });
+    shown.Click("IDOK");
+    EXPECT_EQ(question, "Add these loads to the beam again?");
+    EXPECT_EQ(shown.host->Result(), IDOK);
+    EXPECT_FALSE(dlg.m_bAddLoadSet);
 }
 
 } // namespace
