@@ -53,7 +53,8 @@ QStringList RunProgram(const QString& program, const QStringList& arguments) {
 }
 
 struct PdfLine {
-    double top = 0; // points from the top of the page
+    double top = 0;    // points from the top of the page
+    double bottom = 0; // the lowest bottom of its words
     std::string text;
 };
 
@@ -64,14 +65,17 @@ std::vector<PdfLine> PdfLines(const QString& pdf, int page) {
     const QString number = QString::number(page);
     const QString html =
         RunProgram("pdftotext", {"-bbox", "-f", number, "-l", number, pdf, "-"}).join('\n');
-    const QRegularExpression word(R"re(<word xMin="([^"]+)" yMin="([^"]+)"[^>]*>([^<]*)</word>)re");
+    const QRegularExpression word(
+        R"re(<word xMin="([^"]+)" yMin="([^"]+)" xMax="[^"]+" yMax="([^"]+)">([^<]*)</word>)re");
     std::map<double, std::map<double, QString>> rows;
+    std::map<double, double> bottoms;
     for (auto it = word.globalMatch(html); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         const double top = std::round(m.captured(2).toDouble() * 100) / 100;
-        QString text = m.captured(3);
+        QString text = m.captured(4);
         rows[top][m.captured(1).toDouble()] =
             text.replace("&amp;", "&").replace("&lt;", "<").replace("&gt;", ">");
+        bottoms[top] = std::max(bottoms[top], m.captured(3).toDouble());
     }
     std::vector<PdfLine> lines;
     for (const auto& [top, words] : rows) {
@@ -79,7 +83,7 @@ std::vector<PdfLine> PdfLines(const QString& pdf, int page) {
         for (const auto& [x, w] : words) {
             text << w;
         }
-        lines.push_back({top, text.join(' ').toStdString()});
+        lines.push_back({top, bottoms[top], text.join(' ').toStdString()});
     }
     return lines;
 }
@@ -304,14 +308,26 @@ TEST_F(ResultsWindow, PrintResultsWritesTheSummaryOfEveryBeamAndJoint) {
     const std::vector<PdfLine> lines = PdfLines(pdf, 1);
     EXPECT_EQ(Texts(lines), solve);
 
-    // Title at 10, beam lines at 100 and 200, 310 and 410, 520 and 620, joints from 770 on in
-    // steps of 40 (20 for each of the two knees): in points, units · 72 / 600 apart.
+    // Title at 10, beam lines at 100 and 200, 310 and 410, 520 and 620, joints from 830 on a
+    // line of the font apart, rounded up to steps of 20: in points, units · 72 / 600 apart.
     ASSERT_EQ(lines.size(), 11u);
-    const int units[] = {10, 100, 200, 310, 410, 520, 620, 770, 810, 850, 890};
+    const int units[] = {10, 100, 200, 310, 410, 520, 620, 830, 930, 1030, 1130};
     for (std::size_t i = 1; i < lines.size(); ++i) {
         EXPECT_NEAR(lines[i].top - lines[0].top,
                     (units[i] - units[0]) * 72.0 / CQtPrinterDC::kResolution, 0.05)
             << i;
+    }
+    // No joint line reaches into the line below the one before it: each reads whole on paper.
+    for (std::size_t i = 7; i < lines.size(); ++i) {
+        EXPECT_LE(lines[i - 1].bottom, lines[i].top) << i;
+    }
+    // Read as a person reads the page, each joint line comes out whole, on a line of its own.
+    QStringList page;
+    for (const QString& text : PdfText(pdf).split('\n')) {
+        page << text.simplified();
+    }
+    for (std::size_t i = 7; i < solve.size(); ++i) {
+        EXPECT_TRUE(page.contains(QString::fromStdString(solve[i]))) << solve[i];
     }
     RunProgram("pdftoppm",
                {"-png", "-r", "60", "-singlefile", pdf, ArtifactPath("results_summary")});
