@@ -34,6 +34,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The results dialog over the example portal frame, solved in the desktop program with both
@@ -254,6 +255,49 @@ TEST_F(ResultsWindow, TypedQueryFillsTheFieldsAndPlotsBothDistributions) {
     EXPECT_EQ(w.Edit("IDC_SFDISTR")->text().toStdString(), "27.139");
     Settle();
     w.host.grab().save(ArtifactPath("results_dialog_beam1.png"));
+}
+
+// After a full answer for beam 2 and the left knee, the user asks for joint 3 with a position
+// that is no number: the prompt comes, the position keeps the focus with its text selected, and
+// no number of the earlier answer is left standing beside the new joint number.
+TEST_F(ResultsWindow, ARefusedFieldLeavesNoResultsStanding) {
+    DialogWindow w(Doc(), &frame);
+    w.TypeQuery("2", "6.005", "2");
+    Settle();
+    ASSERT_EQ(w.Edit("IDC_EDITXmm")->text().toStdString(), "1.815");
+    QLineSeries* bm = Outline(*w.Graph("IDC_BMNTGRAPH"));
+    QLineSeries* sf = Outline(*w.Graph("IDC_SFNTGRAPH"));
+    ASSERT_NE(bm, nullptr);
+    ASSERT_NE(sf, nullptr);
+    ASSERT_GT(bm->count(), 0);
+
+    for (const auto& [name, text] :
+         {std::pair{"IDC_LENGTH", "abc"}, std::pair{"IDC_NO_JOINT", "3"}}) {
+        QTest::mouseClick(w.Edit(name), Qt::LeftButton);
+        QTest::keyClick(w.Edit(name), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w.Edit(name), text);
+    }
+    QTest::mouseClick(w.host.findChild<QPushButton*>("IDC_QUERY"), Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(w.sink.Messages(), std::vector<std::string>{"Please enter a number."});
+    EXPECT_EQ(QApplication::focusWidget(), w.Edit("IDC_LENGTH"));
+    EXPECT_EQ(w.Edit("IDC_LENGTH")->selectedText().toStdString(), "abc");
+    EXPECT_EQ(w.Edit("IDC_BEAMNO")->text().toStdString(), "2");
+    EXPECT_EQ(w.Edit("IDC_NO_JOINT")->text().toStdString(), "3");
+    for (const char* name : {"IDC_EDITXmm", "IDC_EDITYmm", "IDC_ROTATION", "IDC_BMLENGTH",
+                             "IDC_BMOM", "IDC_SFDISTR", "IDC_SF", "IDC_SHEARSF"}) {
+        EXPECT_EQ(w.Edit(name)->text().toStdString(), "0") << name;
+    }
+    EXPECT_EQ(bm->count(), 0);
+    EXPECT_EQ(sf->count(), 0);
+
+    // Put right, the query answers for the right knee: 1.524 mm across, as the summary says.
+    QTest::keyClicks(w.Edit("IDC_LENGTH"), "6");
+    QTest::mouseClick(w.host.findChild<QPushButton*>("IDC_QUERY"), Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(w.sink.Messages().size(), 1u);
+    EXPECT_EQ(w.Edit("IDC_EDITXmm")->text().toStdString(), "1.524");
+    EXPECT_GT(bm->count(), 0);
 }
 
 // Through the menu: the command opens the dialog over the solution view, and the view repaints
