@@ -23,10 +23,18 @@ constexpr CDialogItem kItems[] = {
 };
 constexpr CDialogTemplate kTemplate{IDD_GRIDDLG, "Update Joints", kItems};
 
-// Whole metres from the origin, truncated toward zero; in 64 bits, as points read from a file
-// may lie far apart.
-double WholeMetres(std::int64_t pixels) {
-    return static_cast<double>(pixels / kPixelsPerMetre);
+// Metres from the origin to the tenth, the size of one pixel: the grid shows every joint
+// exactly where it stands (248 pixels read "24.8"), so an Update of an unedited grid moves
+// nothing. In 64 bits, as points read from a file may lie far apart.
+double Metres(std::int64_t pixels) {
+    return static_cast<double>(pixels) / kPixelsPerMetre;
+}
+
+// A cell's metres as whole pixels from the origin. A value finer than a pixel goes to the
+// nearest one, a half away from zero, never toward zero: 24.79 m is 247.9 px and lands on 248,
+// the pixel the user meant, not on 247.
+double NearestPixels(double metres) {
+    return std::round(kPixelsPerMetre * metres);
 }
 
 std::string Axis(int nColumn) {
@@ -60,8 +68,8 @@ void CJointGridDlg::OnQueryJoints() {
     for (const CJoint& joint : joints) {
         const CPoint pos = joint.GetPos();
         const int nRow = joint.GetJoint() - 1;
-        m_grid.SetCell(nRow, 0, WholeMetres(std::int64_t{pos.x} - origin.x));
-        m_grid.SetCell(nRow, 1, WholeMetres(std::int64_t{origin.y} - pos.y));
+        m_grid.SetCell(nRow, 0, Metres(std::int64_t{pos.x} - origin.x));
+        m_grid.SetCell(nRow, 1, Metres(std::int64_t{origin.y} - pos.y));
     }
     EnableDlgItem(IDC_UpdateJts, true);
 }
@@ -107,8 +115,8 @@ bool CJointGridDlg::ReadRow(int nJoint, CPoint& pos) {
     const int nRow = nJoint - 1;
     const CPoint origin = m_doc.m_ptOrigin;
     const double metres[2] = {m_grid.GetCell(nRow, 0), m_grid.GetCell(nRow, 1)};
-    const double pixels[2] = {origin.x + kPixelsPerMetre * metres[0],
-                              origin.y - kPixelsPerMetre * metres[1]};
+    const double pixels[2] = {origin.x + NearestPixels(metres[0]),
+                              origin.y - NearestPixels(metres[1])};
     const double low[2] = {static_cast<double>(m_drawingArea.left),
                            static_cast<double>(m_drawingArea.top)};
     const double high[2] = {static_cast<double>(m_drawingArea.right),
@@ -125,7 +133,7 @@ bool CJointGridDlg::ReadRow(int nJoint, CPoint& pos) {
                                   " metres!!");
         }
     }
-    // Inside the area, so the truncation toward zero stays inside it too.
+    // Whole pixels inside the area, so they fit an int.
     pos = CPoint{static_cast<int>(pixels[0]), static_cast<int>(pixels[1])};
     return true;
 }

@@ -269,11 +269,12 @@ bool CLoadsDlg::CheckLoadsOnBeam(double length, bool inclined) {
 }
 
 // Query Beam fills the fields with the beam's last load set; OK without a change would add the
-// same loads once more and double them. Only a set with some load is worth the question.
+// same loads once more and double them. Only a set with some load is worth the question, and
+// Enter answers No: the doubling is what the question guards against.
 bool CLoadsDlg::ConfirmAddingQueriedLoads() {
     if (!m_queried || m_queried->first != m_nBeam || m_queried->second != GetLoadSet() ||
         m_queried->second == CPureLoads{}) {
         return true;
     }
-    return AskYesNo("Add these loads to the beam again?");
+    return AskYesNo("Add these loads to the beam again?", EDefaultAnswer::No);
 }

@@ -126,6 +126,6 @@ void CDialog::MessageBox(const std::string& text) {
     }
 }
 
-bool CDialog::AskYesNo(const std::string& text) {
-    return m_pHost != nullptr && m_pHost->AskYesNo(text);
+bool CDialog::AskYesNo(const std::string& text, EDefaultAnswer defaultAnswer) {
+    return m_pHost != nullptr && m_pHost->AskYesNo(text, defaultAnswer);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CmdTarget.h"
+#include "DialogHost.h"
 #include "DialogTemplate.h"
 
 #include <memory>
@@ -68,7 +69,9 @@ public:
     std::unique_ptr<CPrinterDC> RunPrintDialog();
 
     void MessageBox(const std::string& text);
-    bool AskYesNo(const std::string& text);
+    // A question whose Yes would undo or repeat something should make No the default, so that
+    // a user who presses Enter out of habit loses nothing.
+    bool AskYesNo(const std::string& text, EDefaultAnswer defaultAnswer = EDefaultAnswer::Yes);
 
 protected:
     virtual void DoDataExchange(CDataExchange* /*pDX*/) {}

@@ -8,6 +8,9 @@
 class CGraphHost;
 class CGridHost;
 
+// The button of a Yes/No question that Enter presses.
+enum class EDefaultAnswer { Yes, No };
+
 // The window of one dialog, as its code sees it: controls addressed by their resource ids,
 // message boxes, and the end of the modal loop. The desktop gives a form; tests give a
 // recording host that holds the fields' texts.
@@ -38,8 +41,8 @@ public:
 
     // A message box with an OK button over the dialog.
     virtual void ShowMessage(const std::string& text) = 0;
-    // A message box with Yes and No buttons; true for Yes.
-    virtual bool AskYesNo(const std::string& text) = 0;
+    // A message box with Yes and No buttons, the given one the default; true for Yes.
+    virtual bool AskYesNo(const std::string& text, EDefaultAnswer defaultAnswer) = 0;
 
     // Ends the modal loop; the dialog's DoModal returns nResult.
     virtual void EndModal(int nResult) = 0;

@@ -238,9 +238,10 @@ void CQtDialogHost::ShowMessage(const std::string& text) {
     m_messages.Show(text);
 }
 
-bool CQtDialogHost::AskYesNo(const std::string& text) {
+bool CQtDialogHost::AskYesNo(const std::string& text, EDefaultAnswer defaultAnswer) {
     QMessageBox box(QMessageBox::Question, "Trabex", ToQ(text), QMessageBox::Yes | QMessageBox::No,
                     this);
+    box.setDefaultButton(defaultAnswer == EDefaultAnswer::No ? QMessageBox::No : QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
 

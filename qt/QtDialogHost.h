@@ -56,7 +56,7 @@ public:
     CGraphHost* GetGraph(unsigned nID) override;
     std::unique_ptr<CPrinterDC> RunPrintDialog() override;
     void ShowMessage(const std::string& text) override;
-    bool AskYesNo(const std::string& text) override;
+    bool AskYesNo(const std::string& text, EDefaultAnswer defaultAnswer) override;
     void EndModal(int nResult) override;
 
 protected:

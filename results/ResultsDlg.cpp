@@ -11,6 +11,7 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -160,19 +161,18 @@ const CJoint* CResultsDlg::QueriedJoint() const {
     return &joints[static_cast<std::size_t>(m_nQueryJoint) - 1];
 }
 
-// A field the user left unreadable has had its message; the query goes on with the values
-// read before it.
+// A field the user left unreadable has had its message and holds the focus, its text kept for
+// correcting. The query stops there: going on would answer for the beam, position or joint of
+// an earlier query while the fields show the new ones.
 void CResultsDlg::OnQuery() {
     m_graphBM.ClearGraph();
     m_graphSF.ClearGraph();
-    UpdateData(true);
-    m_dDispX = 0;
-    m_dDispY = 0;
-    m_dRotation = 0;
-    m_dBendingMoment = 0;
-    m_dShearForce = 0;
-    m_dMomentSafety = 0;
-    m_dShearSafety = 0;
+    const bool bRead = UpdateData(true);
+    ClearResults();
+    if (!bRead) {
+        ShowNoResults();
+        return;
+    }
     m_bDistributionsViewed = QuerySamplesPresent();
     if (!m_bDistributionsViewed) {
         MessageBox(
@@ -183,6 +183,31 @@ void CResultsDlg::OnQuery() {
     QueryJoint();
     PlotDistributions();
     UpdateData(false);
+}
+
+void CResultsDlg::ClearResults() {
+    m_dDispX = 0;
+    m_dDispY = 0;
+    m_dRotation = 0;
+    m_dBendingMoment = 0;
+    m_dShearForce = 0;
+    m_dMomentSafety = 0;
+    m_dShearSafety = 0;
+}
+
+// After a refused field every result field reads 0, as when the dialog opened, and the graphs
+// stay empty: numbers left from the previous query would stand beside query fields they do not
+// belong to. Only the result fields are written, so the refused text stays to be corrected.
+void CResultsDlg::ShowNoResults() {
+    m_dBeamLength = 0;
+    CDataExchange dx(*this, false);
+    for (const auto& [nID, value] :
+         {std::pair{IDC_EDITXmm, &m_dDispX}, std::pair{IDC_EDITYmm, &m_dDispY},
+          std::pair{IDC_BMOM, &m_dBendingMoment}, std::pair{IDC_ROTATION, &m_dRotation},
+          std::pair{IDC_SF, &m_dMomentSafety}, std::pair{IDC_BMLENGTH, &m_dBeamLength},
+          std::pair{IDC_SFDISTR, &m_dShearForce}, std::pair{IDC_SHEARSF, &m_dShearSafety}}) {
+        DDX_Text(&dx, nID, *value);
+    }
 }
 
 // The distributions have been displayed when the first beam holds samples. Every sample the

@@ -47,6 +47,8 @@ protected:
     std::span<const CCmdEntry> GetMessageMap() const override;
 
 private:
+    void ClearResults();
+    void ShowNoResults();
     void QueryBeam();
     void QueryJoint();
     void PlotDistributions();

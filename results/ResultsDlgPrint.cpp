@@ -5,6 +5,7 @@
 #include "platform/DC.h"
 #include "platform/PrinterDC.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,9 @@ constexpr int kLineX = 100;
 constexpr int kFirstLineY = 100;
 constexpr int kShearLineBelow = 100;
 constexpr int kBeamStep = 210;
-// Each joint line stands this far below the previous one for every joint with unknowns.
+// Each joint line stands this far below the previous one for every joint with unknowns, and
+// never less than one line of the printer's font: with only a few such joints the lines would
+// print over each other (two joints step 40 units, and 10 points at 600 dpi are 83).
 constexpr int kJointStep = 20;
 constexpr int kPageLimit = 5550;
 constexpr int kNewPageY = 25;
@@ -38,6 +41,14 @@ bool EveryBeamSampled(const CStructure& structure) {
         }
     }
     return true;
+}
+
+// How many joint steps lie between two joint lines: a line's height, rounded up to whole steps,
+// or one step for each joint with unknowns if those are more.
+std::size_t JointSteps(std::size_t dofJointCount, int lineHeight) {
+    const std::size_t stepsForALine =
+        static_cast<std::size_t>(std::max(lineHeight, 1) + kJointStep - 1) / kJointStep;
+    return std::max(dofJointCount, stepsForALine);
 }
 
 // Moves down the page; past the limit the page ends and the next one starts near its top.
@@ -99,8 +110,12 @@ void CResultsDlg::PrintSummary(CPrinterDC& printer) const {
             dc.TextOut(kLineX, cursor.Y() + kShearLineBelow, lines[line++]);
             cursor.Advance(kBeamStep);
         }
+        // The page may end between two steps; the line then stands the remaining steps down
+        // the new page.
+        const std::size_t jointSteps =
+            JointSteps(dofJointCount, dc.GetTextExtent(lines.front()).cy);
         for (; line < lines.size(); ++line) {
-            for (std::size_t d = 0; d < dofJointCount; ++d) {
+            for (std::size_t step = 0; step < jointSteps; ++step) {
                 cursor.Advance(kJointStep);
             }
             dc.TextOut(kLineX, cursor.Y(), lines[line]);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 CPen CRecordingDC::SelectObject(const CPen& pen) {
@@ -37,7 +38,19 @@ void CRecordingDC::TextOut(int x, int y, const std::string& text) {
 }
 
 CSize CRecordingDC::GetTextExtent(const std::string& text) const {
-    return CSize{static_cast<int>(text.size()) * kCharWidth, kLineHeight};
+    return CSize{static_cast<int>(text.size()) * kCharWidth, TextHeight()};
+}
+
+// Points are relative to the device, then brought back to logical units, as on a real context.
+int CRecordingDC::TextHeight() const {
+    const CFont& font = m_state.font;
+    if (font.pointSize10 > 0) {
+        return static_cast<int>(std::lround(m_dpi * font.pointSize10 / 720.0 / m_scale));
+    }
+    if (font.height != 0) {
+        return std::abs(font.height);
+    }
+    return kLineHeight;
 }
 
 void CRecordingDC::MoveTo(int x, int y) {

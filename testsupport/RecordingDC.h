@@ -31,7 +31,9 @@ struct DrawOp {
 // A drawing context that draws nothing and remembers everything, for tests.
 class CRecordingDC : public CDC {
 public:
-    explicit CRecordingDC(bool printing = false) : m_printing(printing) {}
+    // dpi: the device's dots per inch, which a point-size font's height follows.
+    explicit CRecordingDC(bool printing = false, int dpi = kScreenDpi)
+        : m_printing(printing), m_dpi(dpi) {}
 
     CPen SelectObject(const CPen& pen) override;
     CBrush SelectObject(const CBrush& brush) override;
@@ -66,15 +68,21 @@ public:
     std::vector<const DrawOp*> OpsOfKind(DrawKind kind) const;
     void Clear() { m_ops.clear(); }
 
-    // Recorded text is given this many units per character and this line height.
+    // Recorded text is given this many units per character. It is kLineHeight high in the
+    // default font, as high as its size at the context's resolution in a point-size font (10
+    // points at 600 dpi: 83 units), and its character height in an explicitly sized font.
     static constexpr int kCharWidth = 8;
     static constexpr int kLineHeight = 16;
+    static constexpr int kScreenDpi = 96;
 
 private:
     void Record(DrawKind kind, std::vector<CPoint> points, std::string text = {},
                 COLORREF fill = 0);
 
+    int TextHeight() const;
+
     bool m_printing;
+    int m_dpi;
     DrawState m_state;
     CPoint m_current;
     double m_scale = 1.0;

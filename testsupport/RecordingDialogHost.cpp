@@ -162,8 +162,9 @@ std::unique_ptr<CPrinterDC> CRecordingDialogHost::RunPrintDialog() {
                                                               PrintAnswer::PrintOnRefusingPrinter);
 }
 
-bool CRecordingDialogHost::AskYesNo(const std::string& text) {
+bool CRecordingDialogHost::AskYesNo(const std::string& text, EDefaultAnswer defaultAnswer) {
     m_questions.push_back(text);
+    m_questionDefaults.push_back(defaultAnswer);
     if (m_answers.empty()) {
         return false;
     }

@@ -46,6 +46,8 @@ public:
     bool IsFocusTextSelected() const { return m_bFocusSelected; }
     const std::vector<std::string>& Messages() const { return m_messages; }
     const std::vector<std::string>& Questions() const { return m_questions; }
+    // The default button of each question asked, in order.
+    const std::vector<EDefaultAnswer>& QuestionDefaults() const { return m_questionDefaults; }
     bool IsOpen() const { return m_bOpen; }
     std::optional<int> Result() const { return m_result; }
     CRecordingGrid& Grid(unsigned nID);
@@ -65,7 +67,7 @@ public:
     CGraphHost* GetGraph(unsigned nID) override;
     std::unique_ptr<CPrinterDC> RunPrintDialog() override;
     void ShowMessage(const std::string& text) override { m_messages.push_back(text); }
-    bool AskYesNo(const std::string& text) override;
+    bool AskYesNo(const std::string& text, EDefaultAnswer defaultAnswer) override;
     void EndModal(int nResult) override;
 
 private:
@@ -89,6 +91,7 @@ private:
     std::map<unsigned, CRecordingGraph> m_graphs;
     std::vector<std::string> m_messages;
     std::vector<std::string> m_questions;
+    std::vector<EDefaultAnswer> m_questionDefaults;
     std::deque<bool> m_answers;
     PrintAnswer m_printAnswer = PrintAnswer::Cancel;
     int m_nPrintDialogs = 0;

@@ -34,9 +34,12 @@ public:
     int EndDoc() override;
     CDC& GetDC() override { return m_dc; }
 
+    // A printer's resolution: 10 points are 83 of its units.
+    static constexpr int kResolution = 600;
+
 private:
     CRecordingPrintLog& m_log;
     bool m_bRefuseDoc;
-    CRecordingDC m_dc{true};
+    CRecordingDC m_dc{true, kResolution};
     std::size_t m_nPageStart = 0;
 };

@@ -1,4 +1,5 @@
 #include "Artifacts.h"
+#include "MessageBoxKeys.h"
 #include "definition/JointGridDlg.h"
 #include "definition/LoadsDlg.h"
 #include "definition/PropertiesDlg.h"
@@ -7,6 +8,7 @@
 #include "document/TrabexDoc.h"
 #include "qt/QtDialogHost.h"
 #include "res/resource.h"
+#include "testsupport/EditStructure.h"
 #include "testsupport/RecordingMessageSink.h"
 
 #include <QAbstractButton>
@@ -381,6 +383,72 @@ TEST(DialogForms, JointGridForm) {
     shown.Click("IDOK");
     EXPECT_EQ(shown.host->Result(), IDOK);
     EXPECT_TRUE(doc.m_bJointsVerified);
+}
+
+// A pixel is a tenth of a metre: Query shows each joint to the tenth, so Query, Update and OK
+// with no cell typed in move nothing, and a value typed finer goes to the nearest pixel.
+TEST(DialogForms, JointGridKeepsTheJointsOnTheirPixels) {
+    CTrabexDoc doc;
+    doc.m_ptOrigin = CPoint{40, 420};
+    // A level beam 12.5 m long whose ends lie on no whole metre.
+    EditStructure(doc).GetJoints() = {CJoint(1, {288, 172}, "N"), CJoint(2, {413, 172}, "N")};
+    CJointGridDlg dlg(doc, CRect{40, 40, 960, 420});
+    Shown shown;
+    shown.Open(dlg);
+    const auto positions = [&doc] {
+        std::vector<CPoint> points;
+        for (const CJoint& joint : doc.GetStructure().GetJoints()) {
+            points.push_back(joint.GetPos());
+        }
+        return points;
+    };
+    const std::vector<CPoint> before = positions();
+
+    shown.Click("IDC_QueryJts");
+    auto* table = Find<QTableWidget>(*shown.host, "IDC_GRIDctrl");
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(table->item(0, 0)->text(), "24.8");
+    EXPECT_EQ(table->item(0, 1)->text(), "24.8");
+    EXPECT_EQ(table->item(1, 0)->text(), "37.3");
+    EXPECT_EQ(table->item(1, 1)->text(), "24.8");
+    shown.Click("IDC_UpdateJts");
+    EXPECT_EQ(shown.messages.Messages(),
+              std::vector<std::string>{"*N.B: Joint Data has been updated!!"});
+    EXPECT_EQ(positions(), before);
+
+    // 24.86 m up is 248.6 px: joint 2 goes to the pixel above, 249 up, not to 248.
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {},
+                       table->visualItemRect(table->item(1, 1)).center());
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, table);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, "24.86");
+    shown.Click("IDC_UpdateJts");
+    EXPECT_EQ(positions(), (std::vector<CPoint>{{288, 172}, {413, 171}}));
+    shown.Click("IDOK");
+    EXPECT_EQ(shown.host->Result(), IDOK);
+    EXPECT_EQ(positions(), (std::vector<CPoint>{{288, 172}, {413, 171}}));
+}
+
+// OK after Query Beam with the loads unchanged asks before adding them once more; a user who
+// presses Enter in that box keeps the loads as they were.
+TEST(DialogForms, EnterInTheAddAgainQuestionAnswersNo) {
+    CTrabexDoc doc;
+    LoadPortalFrame(doc);
+    CLoadsDlg dlg(doc);
+    Shown shown;
+    shown.Open(dlg);
+    shown.Type("IDC_EDITBEAMNUMB", "2");
+    shown.Click("IDUPLOAD");
+    ASSERT_EQ(shown.Edit("IDC_EDITUNIFORMLOAD")->text(), "10");
+    shown.Type("IDC_PROPERTY", "1");
+
+    QString question;
+    QTimer::singleShot(0, [&question] { question = PressEnterInTheBox(); });
+    shown.Click("IDOK");
+    EXPECT_EQ(question, "Add these loads to the beam again?");
+    EXPECT_EQ(shown.host->Result(), IDOK);
+    EXPECT_FALSE(dlg.m_bAddLoadSet);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "MessageBoxKeys.h"
 #include "platform/DataExchange.h"
 #include "platform/Dialog.h"
 #include "qt/QtDialogHost.h"
@@ -212,6 +213,22 @@ TEST(DialogHost, RunsModallyUntilTheDialogEnds) {
     });
     EXPECT_EQ(host.Run(), IDOK);
     EXPECT_EQ(dlg.m_dArea, 7.0);
+}
+
+// Enter in a question's box presses the button the dialog chose as its default.
+TEST(DialogHost, EnterAnswersAQuestionWithItsDefaultButton) {
+    const struct {
+        EDefaultAnswer defaultAnswer;
+        bool bYes;
+    } cases[] = {{EDefaultAnswer::Yes, true}, {EDefaultAnswer::No, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bYes ? "Yes" : "No");
+        Fixture f;
+        QString asked;
+        QTimer::singleShot(0, &f.host, [&asked] { asked = PressEnterInTheBox(); });
+        EXPECT_EQ(f.dlg.AskYesNo("Go on?", c.defaultAnswer), c.bYes);
+        EXPECT_EQ(asked, "Go on?");
+    }
 }
 
 } // namespace

@@ -34,6 +34,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The results dialog over the example portal frame, solved in the desktop program with both
@@ -53,7 +54,8 @@ QStringList RunProgram(const QString& program, const QStringList& arguments) {
 }
 
 struct PdfLine {
-    double top = 0; // points from the top of the page
+    double top = 0;    // points from the top of the page
+    double bottom = 0; // the lowest bottom of its words
     std::string text;
 };
 
@@ -64,14 +66,17 @@ std::vector<PdfLine> PdfLines(const QString& pdf, int page) {
     const QString number = QString::number(page);
     const QString html =
         RunProgram("pdftotext", {"-bbox", "-f", number, "-l", number, pdf, "-"}).join('\n');
-    const QRegularExpression word(R"re(<word xMin="([^"]+)" yMin="([^"]+)"[^>]*>([^<]*)</word>)re");
+    const QRegularExpression word(
+        R"re(<word xMin="([^"]+)" yMin="([^"]+)" xMax="[^"]+" yMax="([^"]+)">([^<]*)</word>)re");
     std::map<double, std::map<double, QString>> rows;
+    std::map<double, double> bottoms;
     for (auto it = word.globalMatch(html); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         const double top = std::round(m.captured(2).toDouble() * 100) / 100;
-        QString text = m.captured(3);
+        QString text = m.captured(4);
         rows[top][m.captured(1).toDouble()] =
             text.replace("&amp;", "&").replace("&lt;", "<").replace("&gt;", ">");
+        bottoms[top] = std::max(bottoms[top], m.captured(3).toDouble());
     }
     std::vector<PdfLine> lines;
     for (const auto& [top, words] : rows) {
@@ -79,7 +84,7 @@ std::vector<PdfLine> PdfLines(const QString& pdf, int page) {
         for (const auto& [x, w] : words) {
             text << w;
         }
-        lines.push_back({top, text.join(' ').toStdString()});
+        lines.push_back({top, bottoms[top], text.join(' ').toStdString()});
     }
     return lines;
 }
@@ -252,6 +257,49 @@ TEST_F(ResultsWindow, TypedQueryFillsTheFieldsAndPlotsBothDistributions) {
     w.host.grab().save(ArtifactPath("results_dialog_beam1.png"));
 }
 
+// After a full answer for beam 2 and the left knee, the user asks for joint 3 with a position
+// that is no number: the prompt comes, the position keeps the focus with its text selected, and
+// no number of the earlier answer is left standing beside the new joint number.
+TEST_F(ResultsWindow, ARefusedFieldLeavesNoResultsStanding) {
+    DialogWindow w(Doc(), &frame);
+    w.TypeQuery("2", "6.005", "2");
+    Settle();
+    ASSERT_EQ(w.Edit("IDC_EDITXmm")->text().toStdString(), "1.815");
+    QLineSeries* bm = Outline(*w.Graph("IDC_BMNTGRAPH"));
+    QLineSeries* sf = Outline(*w.Graph("IDC_SFNTGRAPH"));
+    ASSERT_NE(bm, nullptr);
+    ASSERT_NE(sf, nullptr);
+    ASSERT_GT(bm->count(), 0);
+
+    for (const auto& [name, text] :
+         {std::pair{"IDC_LENGTH", "abc"}, std::pair{"IDC_NO_JOINT", "3"}}) {
+        QTest::mouseClick(w.Edit(name), Qt::LeftButton);
+        QTest::keyClick(w.Edit(name), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w.Edit(name), text);
+    }
+    QTest::mouseClick(w.host.findChild<QPushButton*>("IDC_QUERY"), Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(w.sink.Messages(), std::vector<std::string>{"Please enter a number."});
+    EXPECT_EQ(QApplication::focusWidget(), w.Edit("IDC_LENGTH"));
+    EXPECT_EQ(w.Edit("IDC_LENGTH")->selectedText().toStdString(), "abc");
+    EXPECT_EQ(w.Edit("IDC_BEAMNO")->text().toStdString(), "2");
+    EXPECT_EQ(w.Edit("IDC_NO_JOINT")->text().toStdString(), "3");
+    for (const char* name : {"IDC_EDITXmm", "IDC_EDITYmm", "IDC_ROTATION", "IDC_BMLENGTH",
+                             "IDC_BMOM", "IDC_SFDISTR", "IDC_SF", "IDC_SHEARSF"}) {
+        EXPECT_EQ(w.Edit(name)->text().toStdString(), "0") << name;
+    }
+    EXPECT_EQ(bm->count(), 0);
+    EXPECT_EQ(sf->count(), 0);
+
+    // Put right, the query answers for the right knee: 1.524 mm across, as the summary says.
+    QTest::keyClicks(w.Edit("IDC_LENGTH"), "6");
+    QTest::mouseClick(w.host.findChild<QPushButton*>("IDC_QUERY"), Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(w.sink.Messages().size(), 1u);
+    EXPECT_EQ(w.Edit("IDC_EDITXmm")->text().toStdString(), "1.524");
+    EXPECT_GT(bm->count(), 0);
+}
+
 // Through the menu: the command opens the dialog over the solution view, and the view repaints
 // once it is closed.
 TEST_F(ResultsWindow, TheMenuCommandOpensTheDialogAndTheViewRepaintsAfterIt) {
@@ -304,14 +352,26 @@ TEST_F(ResultsWindow, PrintResultsWritesTheSummaryOfEveryBeamAndJoint) {
     const std::vector<PdfLine> lines = PdfLines(pdf, 1);
     EXPECT_EQ(Texts(lines), solve);
 
-    // Title at 10, beam lines at 100 and 200, 310 and 410, 520 and 620, joints from 770 on in
-    // steps of 40 (20 for each of the two knees): in points, units · 72 / 600 apart.
+    // Title at 10, beam lines at 100 and 200, 310 and 410, 520 and 620, joints from 830 on a
+    // line of the font apart, rounded up to steps of 20: in points, units · 72 / 600 apart.
     ASSERT_EQ(lines.size(), 11u);
-    const int units[] = {10, 100, 200, 310, 410, 520, 620, 770, 810, 850, 890};
+    const int units[] = {10, 100, 200, 310, 410, 520, 620, 830, 930, 1030, 1130};
     for (std::size_t i = 1; i < lines.size(); ++i) {
         EXPECT_NEAR(lines[i].top - lines[0].top,
                     (units[i] - units[0]) * 72.0 / CQtPrinterDC::kResolution, 0.05)
             << i;
+    }
+    // No joint line reaches into the line below the one before it: each reads whole on paper.
+    for (std::size_t i = 7; i < lines.size(); ++i) {
+        EXPECT_LE(lines[i - 1].bottom, lines[i].top) << i;
+    }
+    // Read as a person reads the page, each joint line comes out whole, on a line of its own.
+    QStringList page;
+    for (const QString& text : PdfText(pdf).split('\n')) {
+        page << text.simplified();
+    }
+    for (std::size_t i = 7; i < solve.size(); ++i) {
+        EXPECT_TRUE(page.contains(QString::fromStdString(solve[i]))) << solve[i];
     }
     RunProgram("pdftoppm",
                {"-png", "-r", "60", "-singlefile", pdf, ArtifactPath("results_summary")});

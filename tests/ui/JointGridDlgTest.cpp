@@ -51,7 +51,8 @@ TEST(JointGridDlg, OpensWithOkAndUpdateDisabled) {
     EXPECT_EQ(f.Grid().GetRowCount(), 0);
 }
 
-TEST(JointGridDlg, QueryShowsWholeMetresFromTheOrigin) {
+// A pixel is a tenth of a metre, and the grid shows every joint to the tenth.
+TEST(JointGridDlg, QueryShowsTenthsOfAMetreFromTheOrigin) {
     Fixture f;
     EditStructure(f.problem.doc).GetJoints().emplace_back(4, CPoint{33, 407}, "N");
     f.host.Click(IDC_QueryJts);
@@ -59,7 +60,7 @@ TEST(JointGridDlg, QueryShowsWholeMetresFromTheOrigin) {
     EXPECT_EQ(f.Grid().Heading(1), "Y axis");
     ASSERT_EQ(f.Grid().GetRowCount(), 4);
     const std::pair<const char*, const char*> cells[] = {
-        {"12", "11"}, {"0", "0"}, {"30", "5"}, {"0", "0"}}; // 7 px left and below: 0, not -1
+        {"12.3", "11.2"}, {"0", "0"}, {"30", "5"}, {"-0.7", "-0.7"}}; // 7 px left and below
     for (int row = 0; row < 4; ++row) {
         EXPECT_EQ(f.Grid().Text(row, 0), cells[row].first) << row;
         EXPECT_EQ(f.Grid().Text(row, 1), cells[row].second) << row;
@@ -68,15 +69,63 @@ TEST(JointGridDlg, QueryShowsWholeMetresFromTheOrigin) {
     EXPECT_FALSE(f.host.IsEnabled(IDOK));
 }
 
+// Query, Update and OK with no cell touched leave every joint where it was, a level beam level:
+// joints on odd pixels, on both sides of the origin, and one far out to the right.
+TEST(JointGridDlg, UpdateOfAnUneditedGridMovesNothing) {
+    Problem problem;
+    EditStructure(problem.doc).GetJoints() = {CJoint(1, {288, 172}, "N"),
+                                              CJoint(2, {959, 172}, "N"), CJoint(3, {41, 399}, "N"),
+                                              CJoint(4, {197, 41}, "N"), CJoint(5, {40, 400}, "N")};
+    const auto before = problem.Positions();
+    CJointGridDlg dlg(problem.doc, kArea);
+    CRecordingDialogHost host(dlg);
+    host.Open();
+    host.Click(IDC_QueryJts);
+    EXPECT_EQ(host.Grid(IDC_GRIDctrl).Text(0, 0), "24.8");
+    EXPECT_EQ(host.Grid(IDC_GRIDctrl).Text(0, 1), "22.8");
+    host.Click(IDC_UpdateJts);
+    host.Click(IDOK);
+    EXPECT_EQ(host.Messages(), std::vector<std::string>{kUpdated});
+    EXPECT_EQ(host.Result(), IDOK);
+    EXPECT_EQ(problem.Positions(), before);
+}
+
+// A typed value finer than a pixel lands on the nearest pixel, not on the one toward the origin.
+struct NearestPixelCase {
+    const char* x;
+    const char* y;
+    CPoint expected;
+};
+
+TEST(JointGridDlg, ATypedValueFinerThanAPixelGoesToTheNearestPixel) {
+    const NearestPixelCase cases[] = {
+        {"24.84", "11.26", {288, 287}}, // 248.4 px down to 248, 112.6 up to 113
+        {"24.86", "11.24", {289, 288}}, // 248.6 up, 112.4 down
+        {"0.04", "0.049", {40, 400}},   // less than half a pixel from the origin: on it
+        {"92.04", "35.96", {960, 40}},  // rounded onto the area's edges, so inside
+        {"3.05001", "7", {71, 330}},    // just past half a pixel
+    };
+    for (const NearestPixelCase& c : cases) {
+        SCOPED_TRACE(std::string(c.x) + ", " + c.y);
+        Fixture f;
+        f.host.Click(IDC_QueryJts);
+        f.Grid().Type(1, 0, c.x);
+        f.Grid().Type(1, 1, c.y);
+        f.host.Click(IDC_UpdateJts);
+        EXPECT_EQ(f.host.Messages(), std::vector<std::string>{kUpdated});
+        EXPECT_EQ(f.problem.Positions()[1], c.expected);
+    }
+}
+
 TEST(JointGridDlg, UpdateMovesTheJointsToTheCellsAndVerifiesThem) {
     Fixture f;
     f.host.Click(IDC_QueryJts);
-    f.Grid().Type(2, 0, "30.55");
+    f.Grid().Type(2, 0, "30.56");
     f.Grid().Type(2, 1, "6");
     f.host.Click(IDC_UpdateJts);
     EXPECT_EQ(f.host.Messages(), std::vector<std::string>{kUpdated});
-    // (163, 288) shown as 12, 11 goes to (160, 290); 30.55 m is 305.5 px, truncated.
-    EXPECT_EQ(f.problem.Positions(), (std::vector<CPoint>{{160, 290}, {40, 400}, {345, 340}}));
+    // (163, 288), shown as 12.3 and 11.2, stays; 30.56 m is 305.6 px, the nearest pixel 306.
+    EXPECT_EQ(f.problem.Positions(), (std::vector<CPoint>{{163, 288}, {40, 400}, {346, 340}}));
     EXPECT_TRUE(f.problem.doc.m_bJointsVerified);
     EXPECT_TRUE(f.problem.doc.m_bShowJointLabels);
     EXPECT_TRUE(f.host.IsEnabled(IDOK));
@@ -93,11 +142,12 @@ TEST(JointGridDlg, CancelAfterUpdateKeepsTheMovesAndTheLabels) {
         CRecordingDialogHost host(dlg);
         host.Open();
         host.Click(IDC_QueryJts);
+        host.Grid(IDC_GRIDctrl).Type(0, 0, "16");
         host.Click(IDC_UpdateJts);
         host.Click(IDCANCEL);
         EXPECT_EQ(host.Result(), IDCANCEL);
     }
-    EXPECT_EQ(problem.Positions()[0], (CPoint{160, 290}));
+    EXPECT_EQ(problem.Positions()[0], (CPoint{200, 288}));
     EXPECT_TRUE(problem.doc.m_bJointsVerified);
     EXPECT_TRUE(problem.doc.m_bShowJointLabels);
     // The next opening starts with OK disabled again.
@@ -120,6 +170,9 @@ const RefusedCase kRefused[] = {
     {"y_empty", 2, 1, "", "*N.B: The Y cordinate of joint 3 must be a number!!"},
     {"y_infinite", 0, 1, "inf", "*N.B: The Y cordinate of joint 1 must be a number!!"},
     {"x_past_right", 0, 0, "92.1",
+     "*N.B: The X cordinate of joint 1 must lie within the drawing area, from 0 to 92 metres!!"},
+    // 920.6 px, whose nearest pixel lies one past the edge.
+    {"x_rounded_past_right", 0, 0, "92.06",
      "*N.B: The X cordinate of joint 1 must lie within the drawing area, from 0 to 92 metres!!"},
     {"x_left_of_origin", 2, 0, "-0.5",
      "*N.B: The X cordinate of joint 3 must lie within the drawing area, from 0 to 92 metres!!"},
@@ -162,8 +215,8 @@ TEST(JointGridDlg, UpdateRefusesTwoJointsOnOnePosition) {
     Fixture f;
     const auto before = f.problem.Positions();
     f.host.Click(IDC_QueryJts);
-    f.Grid().Type(2, 0, "12");
-    f.Grid().Type(2, 1, "11");
+    f.Grid().Type(2, 0, "12.3"); // where joint 1 stands
+    f.Grid().Type(2, 1, "11.2");
     f.host.Click(IDC_UpdateJts);
     EXPECT_EQ(f.host.Messages(),
               std::vector<std::string>{"*N.B: Joints 1 and 3 cannot lie on one position!!"});
@@ -178,7 +231,7 @@ TEST(JointGridDlg, UpdateReadsOnlyTheRowsTheGridHas) {
     f.Grid().SetRowCount(2);
     f.Grid().Type(1, 0, "1");
     f.host.Click(IDC_UpdateJts);
-    EXPECT_EQ(f.problem.Positions(), (std::vector<CPoint>{{160, 290}, {50, 400}, {340, 350}}));
+    EXPECT_EQ(f.problem.Positions(), (std::vector<CPoint>{{163, 288}, {50, 400}, {340, 350}}));
 }
 
 } // namespace

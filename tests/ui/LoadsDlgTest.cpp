@@ -351,6 +351,8 @@ TEST(LoadsDlg, OkAfterQueryAsksBeforeAddingTheSameLoadsAgain) {
         f.host.AnswerNext(bYes);
         f.host.Click(IDOK);
         EXPECT_EQ(f.host.Questions(), std::vector<std::string>{kAgain});
+        // Enter answers No: the doubling is what the question guards against.
+        EXPECT_EQ(f.host.QuestionDefaults(), std::vector<EDefaultAnswer>{EDefaultAnswer::No});
         EXPECT_EQ(f.host.Result(), IDOK);
         EXPECT_EQ(f.dlg.m_bAddLoadSet, bYes);
         // The property is assigned either way.

@@ -408,15 +408,68 @@ TEST_F(ResultsDialog, ADisplacementVectorTooShortForTheJointIsReportedAndTheGrap
     EXPECT_FALSE(MomentGraph().IsEmpty());
 }
 
-// A field that cannot be read has its prompt; the query goes on with what it had before.
-TEST_F(ResultsDialog, AnUnreadableBeamNumberIsPromptedAndTheQueryGoesOn) {
+// A field that cannot be read has its prompt and keeps the focus with its text, and the query
+// stops: after a full answer for the cantilever's tip, every result field goes back to 0 and
+// both graphs stay empty, rather than show numbers for a beam, position or joint the fields no
+// longer name.
+struct RefusedFieldCase {
+    const char* name;
+    const char* beam;
+    const char* position;
+    const char* joint;
+    unsigned field;
+    const char* prompt;
+};
+
+void PrintTo(const RefusedFieldCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RefusedField : public ResultsDialog, public testing::WithParamInterface<RefusedFieldCase> {};
+
+TEST_P(RefusedField, ShowsItsPromptAndNoNewResults) {
+    const RefusedFieldCase& c = GetParam();
     problems::Cantilever(doc);
     Analyse();
     Open();
-    Query("one", "0", "2");
-    EXPECT_EQ(host.Messages(), (std::vector<std::string>{"Please enter an integer.", kChooseBeam}));
-    EXPECT_EQ(host.Text(IDC_BEAMNO), "0");
+    Query("1", "0", "2");
+    ASSERT_EQ(host.Text(IDC_EDITYmm), "-208.333");
+    ASSERT_FALSE(MomentGraph().IsEmpty());
+    Query(c.beam, c.position, c.joint);
+    EXPECT_EQ(host.Messages(), std::vector<std::string>{c.prompt});
+    EXPECT_EQ(host.Focus(), c.field);
+    EXPECT_TRUE(host.IsFocusTextSelected());
+    EXPECT_EQ(host.Text(IDC_BEAMNO), c.beam);
+    EXPECT_EQ(host.Text(IDC_LENGTH), c.position);
+    EXPECT_EQ(host.Text(IDC_NO_JOINT), c.joint);
+    for (unsigned nID : {IDC_EDITXmm, IDC_EDITYmm, IDC_ROTATION, IDC_BMLENGTH, IDC_BMOM,
+                         IDC_SFDISTR, IDC_SF, IDC_SHEARSF}) {
+        EXPECT_EQ(host.Text(nID), "0") << nID;
+    }
     EXPECT_TRUE(MomentGraph().IsEmpty());
+    EXPECT_TRUE(ShearGraph().IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedField,
+    testing::Values(
+        RefusedFieldCase{"beam_number", "one", "0", "2", IDC_BEAMNO, "Please enter an integer."},
+        RefusedFieldCase{"position", "1", "abc", "1", IDC_LENGTH, "Please enter a number."},
+        RefusedFieldCase{"joint_number", "1", "2", "2.5", IDC_NO_JOINT,
+                         "Please enter an integer."}),
+    [](const testing::TestParamInfo<RefusedFieldCase>& param) { return param.param.name; });
+
+// Once the field is put right, the same query answers in full.
+TEST_F(ResultsDialog, ACorrectedFieldAnswersTheQuery) {
+    problems::Cantilever(doc);
+    Analyse();
+    Open();
+    Query("1", "abc", "2");
+    Query("1", "2.5", "2");
+    EXPECT_EQ(host.Messages(), std::vector<std::string>{"Please enter a number."});
+    EXPECT_EQ(host.Text(IDC_BMLENGTH), "5");
+    EXPECT_EQ(host.Text(IDC_EDITYmm), "-208.333");
+    EXPECT_FALSE(MomentGraph().IsEmpty());
 }
 
 TEST(ResultsFromTheSolutionView, TheCommandRunsTheDialogAndRepaintsHoweverItEnds) {

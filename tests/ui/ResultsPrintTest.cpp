@@ -92,15 +92,16 @@ TEST_F(PrintedSummary, PortalFrameOnOnePageInDeviceUnits) {
          {100, 520}},
         {"Beam{3}: Shear. Force at End1= {-32.139}kn, Midspan= {-32.139}kn, End2= {-32.139}kn",
          {100, 620}},
-        // 730, then 20 down for each of the two joints with unknowns.
+        // 730, then one line of the printer's font down for each joint: 10 points at 600 dpi
+        // are 83 units, five steps of 20. The two joints with unknowns would give only 40.
         {"Joint number {1}, disp. X= {0.000} mm, disp. Y= {0.000} mm, rotation= {0.000} rads",
-         {100, 770}},
+         {100, 830}},
         {"Joint number {2}, disp. X= {1.815} mm, disp. Y= {-0.224} mm, rotation= {-4.627} rads",
-         {100, 810}},
+         {100, 930}},
         {"Joint number {3}, disp. X= {1.524} mm, disp. Y= {-0.229} mm, rotation= {4.010} rads",
-         {100, 850}},
+         {100, 1030}},
         {"Joint number {4}, disp. X= {0.000} mm, disp. Y= {0.000} mm, rotation= {0.000} rads",
-         {100, 890}},
+         {100, 1130}},
     };
     EXPECT_EQ(Page(0), expected);
     for (const DrawOp& op : host.Printed().pages[0]) {
@@ -157,6 +158,41 @@ TEST_F(PrintedSummary, ANewPageBeginsPastTheLimit) {
     EXPECT_EQ(fourth[0].text.substr(0, 17), "Joint number {20}");
     EXPECT_EQ(fourth[0].at, (CPoint{100, 365}));
     EXPECT_EQ(fourth[8].at, (CPoint{100, 4845}));
+}
+
+// Twenty members from one rigid joint at (300, 300) to fixed feet, ten 20 m above it and ten
+// 20 m below, with 5 kN across the rigid joint, its only joint with unknowns. Each joint line
+// stands a line of the font below the last, 100 units, from 4300 after the twenty beams: joint
+// 12 at 5500. Joint 13 passes the limit on its third step, 5560, and stands its last two steps
+// down the next page, at 65; joint 21, the last, at 865.
+TEST_F(PrintedSummary, JointLinesAFontLineApartBreakThePagePastTheLimit) {
+    std::vector<problems::MemberEnds> members;
+    for (int k = 0; k < 10; ++k) {
+        members.push_back({{300, 300}, {100 + 40 * k, 100}, "N", "F"});
+        members.push_back({{300, 300}, {100 + 40 * k, 500}, "N", "F"});
+    }
+    problems::Define(doc, members);
+    ASSERT_EQ(doc.GetStructure().GetJoints()[0].GetPos(), (CPoint{300, 300}));
+    EditStructure(doc).GetJoints()[0].SetHorizLoad(5);
+    Analyse();
+    ASSERT_EQ(doc.GetStructure().GetDofJoints().size(), 1u);
+    Print();
+    EXPECT_TRUE(host.Messages().empty());
+    ASSERT_EQ(host.Printed().pages.size(), 2u);
+    const std::vector<PrintedLine> first = Page(0);
+    ASSERT_EQ(first.size(), 1u + 2 * 20 + 12);
+    for (std::size_t joint = 1; joint <= 12; ++joint) {
+        const PrintedLine& line = first[40 + joint];
+        EXPECT_EQ(line.text.substr(0, 15 + (joint > 9 ? 2 : 1)),
+                  "Joint number {" + std::to_string(joint) + "}");
+        EXPECT_EQ(line.at, (CPoint{100, 4300 + 100 * static_cast<int>(joint)}));
+    }
+    const std::vector<PrintedLine> second = Page(1);
+    ASSERT_EQ(second.size(), 9u);
+    EXPECT_EQ(second.front().text.substr(0, 17), "Joint number {13}");
+    EXPECT_EQ(second.front().at, (CPoint{100, 65}));
+    EXPECT_EQ(second.back().text.substr(0, 17), "Joint number {21}");
+    EXPECT_EQ(second.back().at, (CPoint{100, 865}));
 }
 
 // A 1 m member has 99 stations: its moment list ends with the end-2 entry at index 100, but its
