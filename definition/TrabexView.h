@@ -4,6 +4,7 @@
 #include "platform/DocumentView.h"
 #include "platform/Types.h"
 
+#include <cstddef>
 #include <optional>
 
 class CBeam;
@@ -66,6 +67,11 @@ public:
     // top edges belong to it, the right and bottom edges do not.
     CRect ClickArea() const;
 
+    // The number of the joint a click at this point ends on once the joints are built: the
+    // first joint within the snapping distance, as the snapping after verification finds it;
+    // 0 when there is none.
+    int FindJointNear(CPoint point) const;
+
     // Beams still have to be created from the clicked points.
     bool m_bCreateBeams = true;
 
@@ -82,6 +88,8 @@ protected:
 
 private:
     void ShowMessage(const char* text);
+    void DrawClickMark(CDC& dc, CPoint point, bool bMakesNoJoint);
+    void TellWhereTheClickGoes(std::size_t nPoint, int nJoint);
     void DrawGrid(CDC& dc, const CRect& area);
     void DrawBeamsFromPoints(CDC& dc);
     void DrawJointMarks(CDC& dc);

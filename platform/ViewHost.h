@@ -4,6 +4,7 @@
 #include "Types.h"
 
 #include <functional>
+#include <string>
 
 class CDC;
 class CView;
@@ -19,6 +20,10 @@ public:
     virtual void Invalidate(bool bErase) = 0;
     // Draws straight onto what the window shows now, without a repaint (click marks and the like).
     virtual void DrawOnWindow(const std::function<void(CDC&)>& draw) = 0;
+    // A short note for the user in the frame's status bar, where the menu prompts appear; it
+    // goes after a while, or sooner when a prompt or another note takes its place. A window
+    // without a status bar drops it.
+    virtual void ShowStatusText(const std::string& text) = 0;
     // The standard print and print preview of a view.
     virtual void PrintView(CView& view, bool bPreview) = 0;
 };

@@ -68,6 +68,12 @@ void CQtViewHost::DrawOnWindow(const std::function<void(CDC&)>& draw) {
     update();
 }
 
+void CQtViewHost::ShowStatusText(const std::string& text) {
+    if (m_showStatus) {
+        m_showStatus(text);
+    }
+}
+
 void CQtViewHost::PrintView(CView& view, bool bPreview) {
     if (m_print) {
         m_print(view, bPreview);

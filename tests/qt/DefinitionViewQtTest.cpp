@@ -13,6 +13,7 @@
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 
@@ -36,6 +37,7 @@ const char* const kNewMessage = "NOTE: You can not load previous data from the f
                                 "procedure!! Define new Problem Or load another Job file.";
 
 const QColor kRed(255, 0, 0);
+const QColor kOrange(255, 140, 0);
 
 // Pixels of one colour within `radius` of a point.
 int CountNear(const QImage& image, const QColor& colour, QPoint at, double radius) {
@@ -153,7 +155,38 @@ TEST_F(DefinitionWindow, FourClicksAndJointsCompleteMarkThreeJoints) {
     EXPECT_FALSE(frame.Action(ID_DEFINE_LOAD)->isEnabled());
 }
 
-// Clicks count for 40 <= x < W - 84 and 40 <= y < H - 40.
+// After Joints Complete a click off the joints is kept but marked orange and struck through,
+// and the status bar says at once that it will not become a joint; a click on a joint is
+// marked red as ever, and the status bar names its joint.
+TEST_F(DefinitionWindow, AClickAfterJointsCompleteSaysWhereItGoes) {
+    ShowWindow();
+    Click(100, 400);
+    Click(300, 400);
+    frame.RunCommand(ID_POINTS_DONE);
+    Settle();
+    const QImage before = Shot("definition-before-late-clicks");
+
+    const QPoint off(300, 200), on(304, 396);
+    Click(off.x(), off.y());
+    EXPECT_EQ(frame.statusBar()->currentMessage(),
+              "Point 3 will not become a joint: the joints are already built. Click on a joint, "
+              "or start again with File New.");
+    Click(on.x(), on.y());
+    EXPECT_EQ(frame.statusBar()->currentMessage(), "Point 4 lies on joint 2.");
+    const QImage after = Shot("definition-late-clicks");
+    EXPECT_EQ(Doc().GetStructure().GetPoints().size(), 4u);
+    EXPECT_EQ(Doc().GetStructure().GetJoints().size(), 2u);
+    // The orange ring, 12 pixels across, with its stroke through the middle.
+    EXPECT_GT(CountNear(after, kOrange, off, 7.5), 20);
+    EXPECT_GT(CountNear(after, kOrange, off, 2), 0);
+    EXPECT_EQ(CountNear(after, kRed, off, 7.5), 0);
+    EXPECT_GT(TurnedNear(before, after, kRed, on, 7.5), 0);
+    EXPECT_EQ(CountNear(after, kOrange, on, 7.5), 0);
+    EXPECT_EQ(messages.size(), 1u);
+}
+
+// Clicks count for 40 <= x < W - 84 and 40 <= y < H - 40.// Clicks count for 40 <= x < W - 84 and
+// 40 <= y < H - 40.
 TEST_F(DefinitionWindow, ClicksCountInsideTheClickAreaOnly) {
     ShowWindow();
     const int w = Host().width();
