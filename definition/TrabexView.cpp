@@ -179,13 +179,19 @@ void CTrabexView::OnLoadsComplete() {
 }
 
 // The numbering of the unknowns is built afresh by the next analysis, whatever the dialog
-// returned. The new supports appear at the next repaint.
+// returned. The new supports appear at the next repaint; while the dialog is open the beam ends
+// carry their numbers, laid over the picture so that closing the dialog needs no repaint.
 void CTrabexView::OnSupport() {
     CTrabexDoc& doc = *GetDocument();
     if (doc.GetStructure().GetBeams().empty()) {
         return;
     }
-    if (const std::optional<CConfirmedSupports> confirmed = RunSupportDialog()) {
+    std::optional<CConfirmedSupports> confirmed;
+    {
+        const CScopedOverlay endNumbers(GetHost(), [this](CDC& dc) { DrawEndNumbers(dc); });
+        confirmed = RunSupportDialog();
+    }
+    if (confirmed) {
         doc.ApplySupports(*confirmed);
     }
     doc.ForgetNumbering();

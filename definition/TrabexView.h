@@ -60,6 +60,9 @@ public:
     void DrawInclinedUniformLoad(CDC& dc, int x1, int y1, int x2, int y2, double dFrom, double dTo,
                                  double dValue, double dSin, double dCos);
     void DrawSupports(CDC& dc);
+    // A small "1" and "2" beside the two ends of every beam, laid over the window while the
+    // supports dialog is open, where the end conditions are typed by end number.
+    void DrawEndNumbers(CDC& dc);
 
     // The drawing area: the client rectangle less 40 pixels on every side.
     CRect DrawingArea() const;

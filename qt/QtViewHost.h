@@ -14,7 +14,8 @@ class QScrollArea;
 
 // The window of one view. What the view last painted is kept in a backing pixmap: the view's
 // OnEraseBkgnd and OnDraw run only when the view was invalidated, resized or shown anew, and an
-// expose (a box closed over it, the window uncovered) only copies the pixmap back.
+// expose (a box closed over it, the window uncovered) only copies the pixmap back, with the
+// overlay, if any, drawn over it.
 class CQtViewHost : public QWidget, public CViewHost {
 public:
     using PrintHandler = std::function<void(CView&, bool bPreview)>;
@@ -28,6 +29,7 @@ public:
     CRect GetClientRect() const override;
     void Invalidate(bool bErase) override;
     void DrawOnWindow(const std::function<void(CDC&)>& draw) override;
+    void SetOverlay(std::function<void(CDC&)> draw) override;
     void ShowStatusText(const std::string& text) override;
     void PrintView(CView& view, bool bPreview) override;
     // The dialog's form, modal over the frame; messages go through the frame's service.
@@ -60,6 +62,7 @@ private:
     PrintHandler m_print;
     std::function<void()> m_afterRender;
     StatusHandler m_showStatus;
+    std::function<void(CDC&)> m_overlay;
     QScrollArea* m_pScroll = nullptr;
     QPixmap m_backing;
     bool m_bDirty = true;

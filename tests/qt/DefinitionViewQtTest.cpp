@@ -8,7 +8,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
@@ -38,6 +41,7 @@ const char* const kNewMessage = "NOTE: You can not load previous data from the f
 
 const QColor kRed(255, 0, 0);
 const QColor kOrange(255, 140, 0);
+const QColor kGreen(0, 128, 0);
 
 // Pixels of one colour within `radius` of a point.
 int CountNear(const QImage& image, const QColor& colour, QPoint at, double radius) {
@@ -278,6 +282,51 @@ TEST_F(DefinitionWindow, ShowsThePortalFrameWithItsSymbols) {
     EXPECT_EQ(image.pixelColor(217, 417), QColor(192, 192, 192));
     // The wind arrow's shaft.
     EXPECT_EQ(image.pixelColor(88, 370), QColor(231, 24, 40));
+}
+
+// While "Support Definition" is open the portal frame's beam ends carry green numbers beside
+// them, and the form names the joints at the ends of the beam typed; once it is closed the
+// picture is as before, without a repaint of the view.
+TEST_F(DefinitionWindow, TheSupportsDialogShowsWhichEndIsWhich) {
+    ASSERT_TRUE(frame.App().OpenDocumentFile(TRABEX_SOURCE_DIR "/examples/portal-frame"));
+    ShowWindow();
+    const QImage before = Shot("definition-before-supports");
+    const int renders = Host().RenderCount();
+    // End 1 and end 2 of the left column, then of the beam.
+    const QPoint discs[] = {{86, 386}, {86, 404}, {116, 356}, {204, 356}};
+    QImage whileOpen;
+    std::vector<QString> named;
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (form == nullptr) {
+            ADD_FAILURE() << "the supports dialog is not open";
+            return;
+        }
+        Settle();
+        whileOpen = Shot("definition-supports-open");
+        auto* ends = form->findChild<QLabel*>("IDC_ENDJOINTS");
+        auto* beam = form->findChild<QLineEdit*>("IDC_EDITBNum");
+        if (ends != nullptr && beam != nullptr) {
+            named.push_back(ends->text());
+            beam->selectAll();
+            QTest::keyClicks(beam, "2");
+            named.push_back(ends->text());
+            form->grab().save(ArtifactPath("definition-supports-form.png"));
+        }
+        QTest::keyClick(form, Qt::Key_Escape);
+    });
+    frame.RunCommand(ID_SUPPORT);
+    const QImage after = Shot("definition-after-supports");
+    for (const QPoint& at : discs) {
+        EXPECT_EQ(CountNear(before, kGreen, at, 9.5), 0) << at.x() << ", " << at.y();
+        EXPECT_GT(CountNear(whileOpen, kGreen, at, 9.5), 20) << at.x() << ", " << at.y();
+        EXPECT_EQ(CountNear(after, kGreen, at, 9.5), 0) << at.x() << ", " << at.y();
+    }
+    EXPECT_EQ(named, (std::vector<QString>{"End 1: joint 2 (top)   End 2: joint 1 (foot)",
+                                           "End 1: joint 2 (left)   End 2: joint 3 (right)"}));
+    EXPECT_EQ(Host().RenderCount(), renders);
+    EXPECT_TRUE(after == before);
+    EXPECT_TRUE(messages.empty());
 }
 
 // One page, read back as text: the titles, the counts, the beam lengths and the load values.
