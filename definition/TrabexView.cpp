@@ -17,7 +17,9 @@ namespace {
 constexpr int kMargin = 40;     // the drawing area lies this far inside the client area
 constexpr int kRightStrip = 44; // and clicks are not taken this close to its right edge
 constexpr int kClickMark = 6;   // half the width of the mark a click leaves
+constexpr int kClickStrike = 4; // the stroke through a mark runs this far each way
 constexpr COLORREF kClickRed = RGB(255, 0, 0);
+constexpr COLORREF kNoJointOrange = RGB(255, 140, 0);
 
 } // namespace
 
@@ -58,7 +60,10 @@ CRect CTrabexView::ClickArea() const {
 }
 
 // A click only records its point and marks it on the window; joints and beams come from the
-// structure pass, so a click never brings up the structure pass's message.
+// structure pass, so a click never brings up the structure pass's message. Once the joints are
+// built no click makes a new one, so from then on the user is told where each click goes: onto
+// a joint, or nowhere, with a mark of its own so that the orphan end is seen at once rather than
+// when a solve refuses it.
 void CTrabexView::OnLButtonDown(unsigned nFlags, CPoint point) {
     CTrabexDoc* pDoc = GetDocument();
     const CRect area = ClickArea();
@@ -67,15 +72,44 @@ void CTrabexView::OnLButtonDown(unsigned nFlags, CPoint point) {
     if (pDoc == nullptr || GetHost() == nullptr || pDoc->m_bGeometryLocked || !bInside) {
         return;
     }
+    const bool bJointsBuilt = !pDoc->m_bJointsPending;
+    const int nJoint = bJointsBuilt ? FindJointNear(point) : 0;
+    const bool bMakesNoJoint = bJointsBuilt && nJoint == 0;
+    std::size_t nPoints = 0;
     GetHost()->DrawOnWindow([&](CDC& dc) {
-        CSelectObject<CPen> pen(dc, CPen{PS_SOLID, 3, kClickRed});
-        CSelectObject<CBrush> hollow(dc, CBrush::Hollow());
-        dc.Ellipse(point.x - kClickMark, point.y - kClickMark, point.x + kClickMark,
-                   point.y + kClickMark);
-        const std::size_t nPoints = pDoc->AddPoint(point);
+        DrawClickMark(dc, point, bMakesNoJoint);
+        nPoints = pDoc->AddPoint(point);
         dc.TextOut(area.right - 75, 14, "There are " + std::to_string(nPoints) + " Points");
     });
+    if (bJointsBuilt) {
+        TellWhereTheClickGoes(nPoints, nJoint);
+    }
     CView::OnLButtonDown(nFlags, point);
+}
+
+// A hollow circle; one that will make no joint is orange and struck through, so that it differs
+// from the others in shape as well as in colour.
+void CTrabexView::DrawClickMark(CDC& dc, CPoint point, bool bMakesNoJoint) {
+    CSelectObject<CPen> pen(dc, CPen{PS_SOLID, 3, bMakesNoJoint ? kNoJointOrange : kClickRed});
+    CSelectObject<CBrush> hollow(dc, CBrush::Hollow());
+    dc.Ellipse(point.x - kClickMark, point.y - kClickMark, point.x + kClickMark,
+               point.y + kClickMark);
+    if (bMakesNoJoint) {
+        // Thinner than the ring, so that the ring stays open on both sides of it.
+        CSelectObject<CPen> strike(dc, CPen{PS_SOLID, 2, kNoJointOrange});
+        dc.MoveTo(point.x - kClickStrike, point.y - kClickStrike);
+        dc.LineTo(point.x + kClickStrike, point.y + kClickStrike);
+    }
+}
+
+void CTrabexView::TellWhereTheClickGoes(std::size_t nPoint, int nJoint) {
+    const std::string point = "Point " + std::to_string(nPoint);
+    if (nJoint != 0) {
+        GetHost()->ShowStatusText(point + " lies on joint " + std::to_string(nJoint) + ".");
+        return;
+    }
+    GetHost()->ShowStatusText(point + " will not become a joint: the joints are already built. "
+                                      "Click on a joint, or start again with File New.");
 }
 
 // The view answers these only while it is active, so "active" is already given here.
@@ -139,13 +173,19 @@ void CTrabexView::OnLoadsComplete() {
 }
 
 // The numbering of the unknowns is built afresh by the next analysis, whatever the dialog
-// returned. The new supports appear at the next repaint.
+// returned. The new supports appear at the next repaint; while the dialog is open the beam ends
+// carry their numbers, laid over the picture so that closing the dialog needs no repaint.
 void CTrabexView::OnSupport() {
     CTrabexDoc& doc = *GetDocument();
     if (doc.GetStructure().GetBeams().empty()) {
         return;
     }
-    if (const std::optional<CConfirmedSupports> confirmed = RunSupportDialog()) {
+    std::optional<CConfirmedSupports> confirmed;
+    {
+        const CScopedOverlay endNumbers(GetHost(), [this](CDC& dc) { DrawEndNumbers(dc); });
+        confirmed = RunSupportDialog();
+    }
+    if (confirmed) {
         doc.ApplySupports(*confirmed);
     }
     doc.ForgetNumbering();

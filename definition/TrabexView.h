@@ -4,6 +4,7 @@
 #include "platform/DocumentView.h"
 #include "platform/Types.h"
 
+#include <cstddef>
 #include <optional>
 
 class CBeam;
@@ -59,12 +60,20 @@ public:
     void DrawInclinedUniformLoad(CDC& dc, int x1, int y1, int x2, int y2, double dFrom, double dTo,
                                  double dValue, double dSin, double dCos);
     void DrawSupports(CDC& dc);
+    // A small "1" and "2" beside the two ends of every beam, laid over the window while the
+    // supports dialog is open, where the end conditions are typed by end number.
+    void DrawEndNumbers(CDC& dc);
 
     // The drawing area: the client rectangle less 40 pixels on every side.
     CRect DrawingArea() const;
     // Where a click counts: the drawing area less a further 44 pixels on the right; the left and
     // top edges belong to it, the right and bottom edges do not.
     CRect ClickArea() const;
+
+    // The number of the joint a click at this point ends on once the joints are built: the
+    // first joint within the snapping distance, as the snapping after verification finds it;
+    // 0 when there is none.
+    int FindJointNear(CPoint point) const;
 
     // Beams still have to be created from the clicked points.
     bool m_bCreateBeams = true;
@@ -81,6 +90,8 @@ protected:
     virtual std::optional<CConfirmedSupports> RunSupportDialog();
 
 private:
+    void DrawClickMark(CDC& dc, CPoint point, bool bMakesNoJoint);
+    void TellWhereTheClickGoes(std::size_t nPoint, int nJoint);
     void DrawGrid(CDC& dc, const CRect& area);
     void DrawBeamsFromPoints(CDC& dc);
     void DrawJointMarks(CDC& dc);

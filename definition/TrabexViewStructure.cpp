@@ -108,6 +108,15 @@ void CTrabexView::SnapPointsToJoints() {
     GetDocument()->MovePoints(points);
 }
 
+int CTrabexView::FindJointNear(CPoint point) const {
+    for (const CJoint& joint : GetDocument()->GetStructure().GetJoints()) {
+        if (WithinSnap(point, joint.GetPos())) {
+            return joint.GetJoint();
+        }
+    }
+    return 0;
+}
+
 // Beams are made once; what cannot make a frame is told, and no beam is made.
 bool CTrabexView::CreateBeams() {
     if (!m_bCreateBeams) {

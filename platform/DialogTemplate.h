@@ -12,7 +12,8 @@ enum class EDialogItem {
     DefaultButton,
     Radio, // consecutive radio buttons form one group
     Check,
-    Frame, // a group box the code enables or names, but which takes no focus
+    Frame,  // a group box the code enables or names, but which takes no focus
+    Static, // a text the code writes, which takes no focus
     Grid,
     Graph,
 };

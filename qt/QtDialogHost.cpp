@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QChartView>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -39,6 +40,8 @@ bool IsOfKind(QWidget* widget, EDialogItem kind) {
         return qobject_cast<QTableWidget*>(widget) != nullptr;
     case EDialogItem::Graph:
         return qobject_cast<QChartView*>(widget) != nullptr;
+    case EDialogItem::Static:
+        return qobject_cast<QLabel*>(widget) != nullptr;
     case EDialogItem::Frame:
         return true;
     }
@@ -147,6 +150,9 @@ std::string CQtDialogHost::GetItemText(unsigned nID) const {
     if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
         return FromQ(frame->title());
     }
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        return FromQ(label->text());
+    }
     return {};
 }
 
@@ -160,6 +166,8 @@ void CQtDialogHost::SetItemText(unsigned nID, const std::string& text) {
         button->setText(ToQ(text));
     } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
         frame->setTitle(ToQ(text));
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(ToQ(text));
     }
 }
 

@@ -28,6 +28,9 @@
 namespace {
 
 const char* const kRecentGroup = "Recent File List";
+// A view's note stays long enough to be read and then gives the bar back to "Ready", so that
+// it cannot outlive what it said by long.
+constexpr int kStatusNoteMs = 20000;
 
 QString ToQ(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -208,6 +211,8 @@ CViewHost* CQtMainFrame::CreateViewWindow(CView& view) {
         view, m_messages,
         [this](CView& printed, bool bPreview) { PrintWithDialog(printed, bPreview); }, m_pStack);
     host->SetAfterRender([this] { UpdateCommandStates(); });
+    host->SetStatusHandler(
+        [this](const std::string& text) { statusBar()->showMessage(ToQ(text), kStatusNoteMs); });
     m_pStack->addWidget(host->Outer());
     m_hosts[&view] = host;
     return host;

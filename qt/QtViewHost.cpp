@@ -68,6 +68,19 @@ void CQtViewHost::DrawOnWindow(const std::function<void(CDC&)>& draw) {
     update();
 }
 
+// The overlay is painted on the window, never into the backing pixmap, so that taking it away
+// only needs the pixmap copied back.
+void CQtViewHost::SetOverlay(std::function<void(CDC&)> draw) {
+    m_overlay = std::move(draw);
+    update();
+}
+
+void CQtViewHost::ShowStatusText(const std::string& text) {
+    if (m_showStatus) {
+        m_showStatus(text);
+    }
+}
+
 void CQtViewHost::PrintView(CView& view, bool bPreview) {
     if (m_print) {
         m_print(view, bPreview);
@@ -85,6 +98,10 @@ void CQtViewHost::paintEvent(QPaintEvent* /*event*/) {
     }
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_backing);
+    if (m_overlay) {
+        CQtDC dc(painter);
+        m_overlay(dc);
+    }
 }
 
 void CQtViewHost::resizeEvent(QResizeEvent* event) {

@@ -50,6 +50,7 @@ const std::pair<unsigned, const char*> kNames[] = {
     TRABEX_NAMED(IDC_JOINTLD),
     TRABEX_NAMED(IDC_VJLod),
     TRABEX_NAMED(IDC_HJLod),
+    TRABEX_NAMED(IDC_ENDJOINTS),
     // The properties dialog.
     TRABEX_NAMED(IDC_PROPNUMB),
     TRABEX_NAMED(IDC_AREA),

@@ -13,7 +13,8 @@
 using namespace FormParts;
 
 // "Support Definition": the instructions beside the beam's number and end conditions, the
-// joint's number and couple in their box, the joint's two forces below it, Cancel and OK.
+// joints at the beam's ends across the dialog under them, the joint's number and couple in their
+// box, the joint's two forces below it, Cancel and OK.
 void BuildSupportForm(QDialog& dialog) {
     auto* instructions = new QGroupBox("INSTRUCTIONS:", &dialog);
     auto* note = new QVBoxLayout(instructions);
@@ -29,6 +30,13 @@ void BuildSupportForm(QDialog& dialog) {
     auto* top = new QHBoxLayout;
     top->addWidget(instructions);
     top->addLayout(beam);
+
+    // As wide as the box below and two lines high, so that the dialog keeps its size whatever
+    // beam is typed.
+    QLabel* ends = Text(dialog, QString(), 172);
+    ends->setObjectName("IDC_ENDJOINTS");
+    ends->setMinimumHeight(2 * ends->fontMetrics().lineSpacing());
+    ends->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* couples = new QGroupBox("JOINT LOAD COUPLES:", &dialog);
     auto* joint = new QGridLayout(couples);
@@ -50,6 +58,7 @@ void BuildSupportForm(QDialog& dialog) {
 
     auto* layout = new QVBoxLayout(&dialog);
     layout->addLayout(top);
+    layout->addWidget(ends);
     layout->addWidget(couples);
     layout->addLayout(forces);
     layout->addLayout(buttons);

@@ -47,6 +47,7 @@ inline constexpr unsigned IDC_JOINTNO = 1033;
 inline constexpr unsigned IDC_JOINTLD = 1034;
 inline constexpr unsigned IDC_VJLod = 1035;
 inline constexpr unsigned IDC_HJLod = 1036;
+inline constexpr unsigned IDC_ENDJOINTS = 1037;
 
 inline constexpr unsigned IDC_PROPNUMB = 1040;
 inline constexpr unsigned IDC_AREA = 1041;

@@ -30,7 +30,8 @@ void CRecordingDialogHost::Open() {
     if (m_dialog.OnInitDialog() && m_bOpen) {
         for (unsigned nID : m_order) {
             const Control& control = At(nID);
-            if (control.bEnabled && control.item.kind != EDialogItem::Frame) {
+            if (control.bEnabled && control.item.kind != EDialogItem::Frame &&
+                control.item.kind != EDialogItem::Static) {
                 GotoItem(nID);
                 break;
             }

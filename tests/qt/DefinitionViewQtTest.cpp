@@ -8,11 +8,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 
@@ -36,6 +40,8 @@ const char* const kNewMessage = "NOTE: You can not load previous data from the f
                                 "procedure!! Define new Problem Or load another Job specification.";
 
 const QColor kRed(255, 0, 0);
+const QColor kOrange(255, 140, 0);
+const QColor kGreen(0, 128, 0);
 
 // Pixels of one colour within `radius` of a point.
 int CountNear(const QImage& image, const QColor& colour, QPoint at, double radius) {
@@ -153,7 +159,38 @@ TEST_F(DefinitionWindow, FourClicksAndJointsCompleteMarkThreeJoints) {
     EXPECT_FALSE(frame.Action(ID_DEFINE_LOAD)->isEnabled());
 }
 
-// Clicks count for 40 <= x < W - 84 and 40 <= y < H - 40.
+// After Joints Complete a click off the joints is kept but marked orange and struck through,
+// and the status bar says at once that it will not become a joint; a click on a joint is
+// marked red as ever, and the status bar names its joint.
+TEST_F(DefinitionWindow, AClickAfterJointsCompleteSaysWhereItGoes) {
+    ShowWindow();
+    Click(100, 400);
+    Click(300, 400);
+    frame.RunCommand(ID_POINTS_DONE);
+    Settle();
+    const QImage before = Shot("definition-before-late-clicks");
+
+    const QPoint off(300, 200), on(304, 396);
+    Click(off.x(), off.y());
+    EXPECT_EQ(frame.statusBar()->currentMessage(),
+              "Point 3 will not become a joint: the joints are already built. Click on a joint, "
+              "or start again with File New.");
+    Click(on.x(), on.y());
+    EXPECT_EQ(frame.statusBar()->currentMessage(), "Point 4 lies on joint 2.");
+    const QImage after = Shot("definition-late-clicks");
+    EXPECT_EQ(Doc().GetStructure().GetPoints().size(), 4u);
+    EXPECT_EQ(Doc().GetStructure().GetJoints().size(), 2u);
+    // The orange ring, 12 pixels across, with its stroke through the middle.
+    EXPECT_GT(CountNear(after, kOrange, off, 7.5), 20);
+    EXPECT_GT(CountNear(after, kOrange, off, 2), 0);
+    EXPECT_EQ(CountNear(after, kRed, off, 7.5), 0);
+    EXPECT_GT(TurnedNear(before, after, kRed, on, 7.5), 0);
+    EXPECT_EQ(CountNear(after, kOrange, on, 7.5), 0);
+    EXPECT_EQ(messages.size(), 1u);
+}
+
+// Clicks count for 40 <= x < W - 84 and 40 <= y < H - 40.// Clicks count for 40 <= x < W - 84 and
+// 40 <= y < H - 40.
 TEST_F(DefinitionWindow, ClicksCountInsideTheClickAreaOnly) {
     ShowWindow();
     const int w = Host().width();
@@ -245,6 +282,51 @@ TEST_F(DefinitionWindow, ShowsThePortalFrameWithItsSymbols) {
     EXPECT_EQ(image.pixelColor(217, 417), QColor(192, 192, 192));
     // The wind arrow's shaft.
     EXPECT_EQ(image.pixelColor(88, 370), QColor(231, 24, 40));
+}
+
+// While "Support Definition" is open the portal frame's beam ends carry green numbers beside
+// them, and the form names the joints at the ends of the beam typed; once it is closed the
+// picture is as before, without a repaint of the view.
+TEST_F(DefinitionWindow, TheSupportsDialogShowsWhichEndIsWhich) {
+    ASSERT_TRUE(frame.App().OpenDocumentFile(TRABEX_SOURCE_DIR "/examples/portal-frame"));
+    ShowWindow();
+    const QImage before = Shot("definition-before-supports");
+    const int renders = Host().RenderCount();
+    // End 1 and end 2 of the left column, then of the beam.
+    const QPoint discs[] = {{86, 386}, {86, 404}, {116, 356}, {204, 356}};
+    QImage whileOpen;
+    std::vector<QString> named;
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (form == nullptr) {
+            ADD_FAILURE() << "the supports dialog is not open";
+            return;
+        }
+        Settle();
+        whileOpen = Shot("definition-supports-open");
+        auto* ends = form->findChild<QLabel*>("IDC_ENDJOINTS");
+        auto* beam = form->findChild<QLineEdit*>("IDC_EDITBNum");
+        if (ends != nullptr && beam != nullptr) {
+            named.push_back(ends->text());
+            beam->selectAll();
+            QTest::keyClicks(beam, "2");
+            named.push_back(ends->text());
+            form->grab().save(ArtifactPath("definition-supports-form.png"));
+        }
+        QTest::keyClick(form, Qt::Key_Escape);
+    });
+    frame.RunCommand(ID_SUPPORT);
+    const QImage after = Shot("definition-after-supports");
+    for (const QPoint& at : discs) {
+        EXPECT_EQ(CountNear(before, kGreen, at, 9.5), 0) << at.x() << ", " << at.y();
+        EXPECT_GT(CountNear(whileOpen, kGreen, at, 9.5), 20) << at.x() << ", " << at.y();
+        EXPECT_EQ(CountNear(after, kGreen, at, 9.5), 0) << at.x() << ", " << at.y();
+    }
+    EXPECT_EQ(named, (std::vector<QString>{"End 1: joint 2 (top)   End 2: joint 1 (foot)",
+                                           "End 1: joint 2 (left)   End 2: joint 3 (right)"}));
+    EXPECT_EQ(Host().RenderCount(), renders);
+    EXPECT_TRUE(after == before);
+    EXPECT_TRUE(messages.empty());
 }
 
 // One page, read back as text: the titles, the counts, the beam lengths and the load values.

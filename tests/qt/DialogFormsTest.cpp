@@ -338,6 +338,46 @@ TEST(DialogForms, SupportForm) {
     EXPECT_EQ(shown.host->Result(), IDCANCEL);
 }
 
+// The portal frame's joints 1 to 4 run from the left foot over the knees to the right foot.
+// The text under the end conditions follows the beam number as it is typed, and takes no
+// room from the rest of the form.
+TEST(DialogForms, SupportFormNamesTheJointsAtTheBeamEnds) {
+    CTrabexDoc doc;
+    LoadPortalFrame(doc);
+    CSupportDlg dlg(doc);
+    Shown shown;
+    shown.Open(dlg);
+    QDialog& form = *shown.host;
+    QLabel* ends = Find<QLabel>(form, "IDC_ENDJOINTS");
+    ASSERT_NE(ends, nullptr);
+    EXPECT_EQ(ends->text(), "End 1: joint 2 (top)   End 2: joint 1 (foot)");
+    const QSize size = form.size();
+    struct Case {
+        const char* typed;
+        const char* ends;
+    };
+    const Case cases[] = {
+        {"2", "End 1: joint 2 (left)   End 2: joint 3 (right)"},
+        {"3", "End 1: joint 3 (top)   End 2: joint 4 (foot)"},
+        {"4", ""},
+        {"1", "End 1: joint 2 (top)   End 2: joint 1 (foot)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        shown.Type("IDC_EDITBNum", c.typed);
+        QApplication::processEvents();
+        EXPECT_EQ(ends->text(), c.ends);
+        EXPECT_EQ(form.size(), size);
+    }
+    shown.Type("IDC_EDITBNum", "3");
+    ExpectTidy(form);
+    Screenshot(form, "support-ends");
+    // The end conditions shown are beam 3's: its foot, end 2, is fixed.
+    EXPECT_EQ(shown.Edit("IDC_EDITEnd2")->text(), "F");
+    shown.Click("IDCANCEL");
+    EXPECT_EQ(shown.host->Result(), IDCANCEL);
+}
+
 TEST(DialogForms, JointGridForm) {
     CTrabexDoc doc;
     LoadPortalFrame(doc);

@@ -4,8 +4,10 @@
 #include "document/AnalyseProblem.h"
 #include "document/ProblemFile.h"
 #include "platform/Dialog.h"
+#include "platform/MessageSink.h"
 #include "res/resource.h"
 #include "testsupport/EditStructure.h"
+#include "testsupport/RecordingDC.h"
 #include "testsupport/RecordingDialogHost.h"
 #include "testsupport/RecordingMessageSink.h"
 
@@ -238,6 +240,70 @@ TEST(DefinitionDialogs, DefineSupportsCancelledStillRenumbersTheUnknowns) {
     ASSERT_TRUE(p.app.OnCommand(ID_SUPPORT));
     EXPECT_EQ(p.Beam(1).GetEnd2Cond(), "F");
     EXPECT_TRUE(p.doc.GetStructure().GetDofJoints().empty());
+}
+
+// The figures "1" and "2" drawn in green, each with the disc it stands in, in drawing order.
+struct EndNumber {
+    std::string text;
+    CPoint at; // the disc's centre
+    friend bool operator==(const EndNumber&, const EndNumber&) = default;
+};
+
+std::vector<EndNumber> EndNumbersIn(const CRecordingDC& dc) {
+    const COLORREF green = RGB(0, 128, 0);
+    std::vector<EndNumber> found;
+    std::vector<CPoint> discs;
+    for (const DrawOp& op : dc.Ops()) {
+        if (op.kind == DrawKind::Ellipse && op.state.pen == CPen{PS_SOLID, 2, green} &&
+            op.state.brush == CBrush::Solid(RGB(255, 255, 255))) {
+            discs.push_back(CPoint{(op.points[0].x + op.points[1].x) / 2,
+                                   (op.points[0].y + op.points[1].y) / 2});
+            EXPECT_EQ(op.points[1].x - op.points[0].x, 16);
+        }
+        if (op.kind == DrawKind::Text && op.state.textColor == green) {
+            EXPECT_EQ(op.state.textAlign, TA_CENTER | TA_BASELINE);
+            EXPECT_FALSE(discs.empty());
+            if (!discs.empty()) {
+                EXPECT_EQ(op.points[0], (CPoint{discs.back().x, discs.back().y + 5}));
+                found.push_back({op.text, discs.back()});
+            }
+        }
+    }
+    return found;
+}
+
+// While the supports dialog is open the ends of every beam carry their numbers: left of the
+// columns, above the beam, 16 pixels in from each end and 14 to the side. They lie over the
+// picture, which is not repainted for them, and a repaint of the view never draws them.
+TEST(DefinitionDialogs, DefineSupportsNumbersTheBeamEndsOnlyWhileItIsOpen) {
+    Program p;
+    CTrabexView& view = p.view;
+    const auto repaint = [&view] {
+        CRecordingDC dc;
+        view.OnDraw(dc);
+        return dc;
+    };
+    EXPECT_TRUE(EndNumbersIn(repaint()).empty());
+    EXPECT_FALSE(p.window.HasOverlay());
+    std::vector<EndNumber> whileOpen;
+    std::vector<EndNumber> repaintedWhileOpen;
+    p.Dialogs().Expect(IDD_SUPPORT, [&](CRecordingDialogHost& dlg) {
+        whileOpen = EndNumbersIn(p.window.DrawOverlay());
+        repaintedWhileOpen = EndNumbersIn(repaint());
+        dlg.Click(IDCANCEL);
+    });
+    ASSERT_TRUE(p.app.OnCommand(ID_SUPPORT));
+    // Columns from (100, 370) and (220, 370) down to y = 420; the beam between their tops.
+    EXPECT_EQ(whileOpen, (std::vector<EndNumber>{{"1", {86, 386}},
+                                                 {"2", {86, 404}},
+                                                 {"1", {116, 356}},
+                                                 {"2", {204, 356}},
+                                                 {"1", {206, 386}},
+                                                 {"2", {206, 404}}}));
+    EXPECT_TRUE(repaintedWhileOpen.empty());
+    EXPECT_FALSE(p.window.HasOverlay());
+    EXPECT_TRUE(p.window.Invalidations().empty());
+    EXPECT_TRUE(EndNumbersIn(repaint()).empty());
 }
 
 TEST(DefinitionDialogs, WithoutBeamsTheSupportsDialogDoesNotOpenAndTheLoadsOneStoresNothing) {

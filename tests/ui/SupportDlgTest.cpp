@@ -179,6 +179,66 @@ TEST(SupportDlg, WithoutBeamsTheFieldsShowNormalJoints) {
     EXPECT_EQ(host.Text(IDC_EDITEnd2), "N");
 }
 
+// A column with its ends in drawing order, a beam, a column still stored foot first, and an
+// inclined beam whose right end lies on no joint.
+struct FourBeams {
+    CTrabexDoc doc;
+    FourBeams() {
+        auto& s = EditStructure(doc);
+        s.GetJoints() = {CJoint(1, {100, 400}, "N"), CJoint(2, {100, 300}, "N"),
+                         CJoint(3, {200, 300}, "N"), CJoint(4, {200, 400}, "N")};
+        s.GetBeams().emplace_back(1, CPoint{100, 300}, CPoint{100, 400});
+        s.GetBeams().emplace_back(2, CPoint{100, 300}, CPoint{200, 300});
+        s.GetBeams().emplace_back(3, CPoint{200, 400}, CPoint{200, 300});
+        s.GetBeams().emplace_back(4, CPoint{200, 300}, CPoint{300, 250});
+    }
+};
+
+// The text names the joint at each end of the beam typed, and where on the beam that end is.
+TEST(SupportDlg, NamesTheJointsAtTheEndsOfTheBeamTyped) {
+    struct Case {
+        const char* typed;
+        const char* ends;
+    };
+    const Case cases[] = {
+        {"1", "End 1: joint 2 (top)   End 2: joint 1 (foot)"},
+        {"2", "End 1: joint 2 (left)   End 2: joint 3 (right)"},
+        {"3", "End 1: joint 4 (foot)   End 2: joint 3 (top)"},
+        {"4", "End 1: joint 3 (left)   End 2: no joint (right)"},
+        {"5", ""},
+        {"0", ""},
+        {"", ""},
+        {"two", ""},
+    };
+    FourBeams problem;
+    CSupportDlg dlg(problem.doc);
+    CRecordingDialogHost host(dlg);
+    host.Open();
+    EXPECT_EQ(host.Text(IDC_ENDJOINTS), cases[0].ends);
+    // Conditions typed by the user stay, but the ends are still named for every beam typed.
+    host.Type(IDC_EDITEnd1, "F");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        host.Type(IDC_EDITBNum, c.typed);
+        EXPECT_EQ(host.Text(IDC_ENDJOINTS), c.ends);
+        EXPECT_EQ(host.Text(IDC_EDITEnd1), "F");
+    }
+    // The text is no field of the exchange: OK takes the beam typed as before.
+    host.Type(IDC_EDITBNum, "3");
+    host.Click(IDOK);
+    EXPECT_EQ(host.Result(), IDOK);
+    EXPECT_EQ(dlg.m_nBeam, 3);
+}
+
+TEST(SupportDlg, WithoutBeamsNoEndsAreNamed) {
+    CTrabexDoc doc;
+    CSupportDlg dlg(doc);
+    CRecordingDialogHost host(dlg);
+    host.Open();
+    EXPECT_EQ(host.Text(IDC_ENDJOINTS), "");
+    EXPECT_EQ(host.Focus(), IDC_EDITBNum);
+}
+
 TEST(SupportDlg, CancelAnswersCancel) {
     Problem problem;
     CSupportDlg dlg(problem.doc);
