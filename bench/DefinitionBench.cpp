@@ -1,3 +1,4 @@
+#include "definition/PointMerge.h"
 #include "definition/TrabexView.h"
 #include "document/TrabexDoc.h"
 #include "testsupport/RecordingDC.h"
@@ -7,6 +8,8 @@
 #include "GeneratedFrames.h"
 
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 namespace {
 
@@ -37,5 +40,26 @@ void DefinitionRepaint(benchmark::State& state) {
 }
 
 BENCHMARK(DefinitionRepaint)->Apply(OnRepaintFrames);
+
+// The structure pass's merge of clicked points when state.range(0) of them were clicked at one
+// pixel, with the 10-pixel snap of the view; a fresh copy of the clicks each time, as each
+// repaint merges the stored clicks anew.
+void MergeCoincidentPoints(benchmark::State& state) {
+    const std::vector<CPoint> clicks(static_cast<std::size_t>(state.range(0)), CPoint{400, 300});
+    std::vector<CPoint> points;
+    for (auto _ : state) {
+        points = clicks;
+        MergePointsWithin(points, 10);
+        benchmark::DoNotOptimize(points.data());
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+BENCHMARK(MergeCoincidentPoints)
+    ->ArgName("points")
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 } // namespace

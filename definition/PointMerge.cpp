@@ -6,92 +6,141 @@
 
 namespace {
 
+// Keys of cells and positions are two 32-bit halves; the standard hash of an integer is the
+// integer itself, so positions a bucket count apart would share a bucket. Mixing every bit
+// into every other keeps the tables' cost independent of where the points lie.
+struct CMixedHash {
+    std::size_t operator()(std::uint64_t key) const noexcept {
+        key ^= key >> 30;
+        key *= 0xbf58476d1ce4e5b9ULL;
+        key ^= key >> 27;
+        key *= 0x94d049bb133111ebULL;
+        key ^= key >> 31;
+        return static_cast<std::size_t>(key);
+    }
+};
+
+std::uint64_t Pack(std::int64_t a, std::int64_t b) {
+    return (static_cast<std::uint64_t>(a) << 32) ^ static_cast<std::uint32_t>(b);
+}
+
 // For point i only points already inside the square window around it can move, and each of
 // them moves onto point i, which itself stays put. So the order in which the points of one
 // window are visited does not matter, and a grid of cells at least as wide as the window
 // finds them all among the cells the window touches.
-class CPointGrid {
+//
+// Points at one position always move together: they are compared with the same centres and
+// take the same coordinates. So the grid holds positions, not points. Each position is a group
+// of points; a group that moves joins the group of its centre, which lies at the new position,
+// and leaves the grid for good. Positions never move, so once a position has served as a
+// centre its window holds only itself from then on, and a later point there changes nothing.
+// Each position is then looked around at most once and leaves the grid at most once, so a
+// crowd of points clicked at one pixel costs no more than a single point there.
+class CPositionGrid {
 public:
-    CPointGrid(std::vector<CPoint>& points, int tolerance)
-        : m_points(points), m_nTolerance(tolerance), m_nCell(2 * std::int64_t{tolerance} + 1) {
-        m_cellOf.resize(points.size());
-        m_slotOf.resize(points.size());
-        m_cells.reserve(points.size());
+    CPositionGrid(const std::vector<CPoint>& points, int tolerance)
+        : m_nTolerance(tolerance), m_nCell(2 * std::int64_t{tolerance} + 1) {
+        m_groupOf.resize(points.size());
+        std::unordered_map<std::uint64_t, std::size_t, CMixedHash> groupAt;
+        groupAt.reserve(points.size());
         for (std::size_t i = 0; i < points.size(); ++i) {
-            Insert(i, KeyOf(points[i]));
+            const CPoint p = points[i];
+            const auto [it, added] = groupAt.try_emplace(Pack(p.x, p.y), m_groups.size());
+            if (added) {
+                m_groups.push_back(Group{p, it->second, 0, false});
+            }
+            m_groupOf[i] = it->second;
+        }
+        m_cells.reserve(m_groups.size());
+        for (std::size_t g = 0; g < m_groups.size(); ++g) {
+            std::vector<std::size_t>& cell = m_cells[KeyOf(m_groups[g].at)];
+            m_groups[g].slot = cell.size();
+            cell.push_back(g);
         }
     }
 
+    // Point i's turn: every position inside its window joins point i's position.
     void MergeOnto(std::size_t i) {
-        const CPoint centre = m_points[i];
+        const std::size_t centre = Find(m_groupOf[i]);
+        if (m_groups[centre].served) {
+            return;
+        }
+        m_groups[centre].served = true;
+        const std::int64_t x = m_groups[centre].at.x;
+        const std::int64_t y = m_groups[centre].at.y;
         m_near.clear();
-        const std::int64_t x = centre.x;
-        const std::int64_t y = centre.y;
         for (std::int64_t cx = Cell(x - m_nTolerance); cx <= Cell(x + m_nTolerance); ++cx) {
             for (std::int64_t cy = Cell(y - m_nTolerance); cy <= Cell(y + m_nTolerance); ++cy) {
-                CollectNear(Key(cx, cy), x, y);
+                CollectNear(Pack(cx, cy), x, y);
             }
         }
-        const std::uint64_t target = KeyOf(centre);
-        for (std::size_t j : m_near) {
-            if (m_points[j] == centre) {
-                continue;
+        for (std::size_t g : m_near) {
+            if (g != centre) {
+                Remove(g);
+                m_groups[g].parent = centre;
             }
-            m_points[j] = centre;
-            if (m_cellOf[j] != target) {
-                Remove(j);
-                Insert(j, target);
-            }
+        }
+    }
+
+    // Each point takes the position of the group it has ended in.
+    void WriteBack(std::vector<CPoint>& points) {
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            points[i] = m_groups[Find(m_groupOf[i])].at;
         }
     }
 
 private:
+    struct Group {
+        CPoint at;
+        std::size_t parent; // itself while the position still holds points
+        std::size_t slot;   // place in its cell's list while it is there
+        bool served;        // has been the centre of a window
+    };
+
+    std::size_t Find(std::size_t g) {
+        while (m_groups[g].parent != g) {
+            // Halving the path keeps the chains of joined groups short.
+            m_groups[g].parent = m_groups[m_groups[g].parent].parent;
+            g = m_groups[g].parent;
+        }
+        return g;
+    }
+
     std::int64_t Cell(std::int64_t v) const {
         // Division rounding toward minus infinity, so that negative coordinates get cells too.
         const std::int64_t q = v / m_nCell;
         return (v % m_nCell != 0 && v < 0) ? q - 1 : q;
     }
-    static std::uint64_t Key(std::int64_t cx, std::int64_t cy) {
-        return (static_cast<std::uint64_t>(cx) << 32) ^ static_cast<std::uint32_t>(cy);
-    }
-    std::uint64_t KeyOf(CPoint p) const { return Key(Cell(p.x), Cell(p.y)); }
+    std::uint64_t KeyOf(CPoint p) const { return Pack(Cell(p.x), Cell(p.y)); }
 
     void CollectNear(std::uint64_t key, std::int64_t x, std::int64_t y) {
         const auto it = m_cells.find(key);
         if (it == m_cells.end()) {
             return;
         }
-        for (std::size_t j : it->second) {
-            const std::int64_t dx = m_points[j].x - x;
-            const std::int64_t dy = m_points[j].y - y;
+        for (std::size_t g : it->second) {
+            const std::int64_t dx = m_groups[g].at.x - x;
+            const std::int64_t dy = m_groups[g].at.y - y;
             if (dx <= m_nTolerance && -dx <= m_nTolerance && dy <= m_nTolerance &&
                 -dy <= m_nTolerance) {
-                m_near.push_back(j);
+                m_near.push_back(g);
             }
         }
     }
 
-    void Insert(std::size_t j, std::uint64_t key) {
-        std::vector<std::size_t>& cell = m_cells[key];
-        m_cellOf[j] = key;
-        m_slotOf[j] = cell.size();
-        cell.push_back(j);
-    }
-
-    void Remove(std::size_t j) {
-        std::vector<std::size_t>& cell = m_cells[m_cellOf[j]];
+    void Remove(std::size_t g) {
+        std::vector<std::size_t>& cell = m_cells[KeyOf(m_groups[g].at)];
         const std::size_t last = cell.back();
-        cell[m_slotOf[j]] = last;
-        m_slotOf[last] = m_slotOf[j];
+        cell[m_groups[g].slot] = last;
+        m_groups[last].slot = m_groups[g].slot;
         cell.pop_back();
     }
 
-    std::vector<CPoint>& m_points;
     std::int64_t m_nTolerance;
     std::int64_t m_nCell;
-    std::unordered_map<std::uint64_t, std::vector<std::size_t>> m_cells;
-    std::vector<std::uint64_t> m_cellOf;
-    std::vector<std::size_t> m_slotOf;
+    std::vector<Group> m_groups;
+    std::vector<std::size_t> m_groupOf;
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>, CMixedHash> m_cells;
     std::vector<std::size_t> m_near;
 };
 
@@ -101,8 +150,9 @@ void MergePointsWithin(std::vector<CPoint>& points, int tolerance) {
     if (points.size() < 2 || tolerance < 0) {
         return;
     }
-    CPointGrid grid(points, tolerance);
+    CPositionGrid grid(points, tolerance);
     for (std::size_t i = 0; i < points.size(); ++i) {
         grid.MergeOnto(i);
     }
+    grid.WriteBack(points);
 }

@@ -8,5 +8,6 @@
 // point whose x and y each differ from point i's by at most `tolerance` (boundaries included)
 // takes point i's coordinates. The points change in place, so a point moved earlier is compared
 // with its new coordinates. This is exactly the double loop over all pairs of points, done
-// through a grid of cells so that a frame of thousands of points merges in linear time.
+// through a grid of cells holding each position once, so that a frame of thousands of points
+// merges in linear time, however many of them were clicked at the same pixel.
 void MergePointsWithin(std::vector<CPoint>& points, int tolerance);

@@ -66,6 +66,56 @@ TEST(PointMerge, SameAsTheDoubleLoop) {
     }
 }
 
+// Crowds: many points clicked at a few pixels, alone or among scattered ones, with the repeated
+// pixels inside one cell, straddling cell borders or spread wider than the window. Each case
+// is a number of distinct pixels, the square they lie in, and how many points are drawn from
+// them (the rest of every round scatters over a wider square); the rounds take tolerances of
+// 0, 4 and 10.
+TEST(PointMerge, SameAsTheDoubleLoopWhenPointsCrowd) {
+    struct Crowd {
+        int pixels;
+        int half;   // the pixels lie in [-half, half] in x and y
+        int points; // drawn from those pixels
+        int scattered;
+    };
+    const Crowd crowds[] = {
+        {1, 0, 300, 0},    // all at one pixel
+        {1, 0, 300, 40},   // one pixel among scattered points
+        {3, 5, 300, 0},    // a few pixels inside one window
+        {4, 10, 250, 20},  // across the borders of the cells around the origin
+        {12, 25, 300, 30}, // a dozen pixels over several windows among scattered points
+        {40, 40, 300, 0},  // many pixels in a few cells, chains of merges
+        {60, 15, 300, 60}, // a crowded lattice of pixels
+    };
+    std::mt19937 random(20261217);
+    for (const Crowd& crowd : crowds) {
+        for (int round = 0; round < 30; ++round) {
+            const int tolerance = (round % 3 == 0) ? 0 : (round % 3 == 1 ? 4 : 10);
+            std::uniform_int_distribution<int> near(-crowd.half, crowd.half);
+            std::uniform_int_distribution<int> wide(-60, 60);
+            std::vector<CPoint> pixels;
+            for (int k = 0; k < crowd.pixels; ++k) {
+                pixels.push_back({near(random) + 7 * (round % 4), near(random) - 10});
+            }
+            std::uniform_int_distribution<std::size_t> pick(0, pixels.size() - 1);
+            std::uniform_int_distribution<int> which(0, crowd.points + crowd.scattered - 1);
+            std::vector<CPoint> points;
+            for (int k = 0; k < crowd.points + crowd.scattered; ++k) {
+                if (which(random) < crowd.points) {
+                    points.push_back(pixels[pick(random)]);
+                } else {
+                    points.push_back({wide(random), wide(random)});
+                }
+            }
+            std::vector<CPoint> expected = points;
+            MergeByDoubleLoop(expected, tolerance);
+            MergePointsWithin(points, tolerance);
+            ASSERT_EQ(points, expected)
+                << "pixels " << crowd.pixels << " half " << crowd.half << " round " << round;
+        }
+    }
+}
+
 TEST(PointMerge, FarApartCoordinatesOfAProblemFile) {
     std::vector<CPoint> points = {{-1000000, 1000000}, {-999990, 999990}, {1000000, -1000000}};
     MergePointsWithin(points, 10);
