@@ -195,7 +195,7 @@ void CStructure::DeriveSupports() {
 // reading every beam for every joint: only the last beam that names a condition at the
 // joint's position can decide it, so each joint hears that beam alone.
 void CStructure::ApplyDecidingBeams() {
-    std::unordered_map<std::uint64_t, std::vector<std::size_t>> jointsAt;
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>, PositionKeyHash> jointsAt;
     for (std::size_t i = 0; i < m_vecJoints.size(); ++i) {
         jointsAt[PositionKey(m_vecJoints[i].GetPos())].push_back(i);
     }

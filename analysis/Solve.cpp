@@ -53,7 +53,7 @@ public:
 private:
     const std::vector<CJoint>& m_dofJoints;
     CJointIndex m_dofIndex;
-    std::unordered_map<std::uint64_t, int> m_endsAt;
+    std::unordered_map<std::uint64_t, int, PositionKeyHash> m_endsAt;
 };
 
 bool HasPinnedEnd(const std::vector<CBeam>& beams) {

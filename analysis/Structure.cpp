@@ -19,7 +19,7 @@ CStructure& CStructure::operator=(const CStructure& other) {
 
 // A joint for every point at a new position, numbered by first appearance.
 void CStructure::BuildJoints(bool& jointsPending) {
-    std::unordered_set<std::uint64_t> known;
+    std::unordered_set<std::uint64_t, PositionKeyHash> known;
     for (const CJoint& joint : m_vecJoints) {
         known.insert(PositionKey(joint.GetPos()));
     }

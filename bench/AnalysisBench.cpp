@@ -1,3 +1,4 @@
+#include "analysis/Structure.h"
 #include "document/AnalyseProblem.h"
 #include "document/TrabexDoc.h"
 #include "testsupport/RecordingMessageSink.h"
@@ -7,7 +8,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
+#include <unordered_set>
 
 namespace {
 
@@ -55,6 +58,54 @@ void AnalysisFirstRepaint(benchmark::State& state) {
 }
 
 BENCHMARK(AnalysisFirstRepaint)->Apply(OnRepaintFrames);
+
+// The number of buckets a hash table ends with after `count` positions are added one by one,
+// as the numbering adds its joints.
+std::int64_t BucketsAfter(std::int64_t count) {
+    std::unordered_set<std::uint64_t> table;
+    for (std::int64_t k = 0; k < count; ++k) {
+        table.insert(static_cast<std::uint64_t>(k));
+    }
+    return static_cast<std::int64_t>(table.bucket_count());
+}
+
+// Numbering the joints and the unknowns of a straight run of state.range(0) beams, fixed at its
+// left end. Colliding: the joints' x lie the tables' bucket count apart, so that a position's
+// plain number falls into one bucket for all of them; ordinary: one pixel further apart, so
+// that they spread over every bucket. With a hash that mixes the position both cost the same.
+void NumberingOfPositions(benchmark::State& state) {
+    const std::int64_t beams = state.range(0);
+    const std::int64_t step = BucketsAfter(beams + 1) + (state.range(1) != 0 ? 0 : 1);
+    CFrameBuilder frame;
+    frame.Group(1, 205, 64.6, 14140);
+    for (std::int64_t k = 0; k < beams; ++k) {
+        const int x = static_cast<int>(k * step);
+        frame.Beam({x, 0}, {static_cast<int>(x + step), 0}, k == 0 ? "F" : "N", "N");
+    }
+    CStructure structure;
+    frame.BuildInto(structure);
+    structure.AssignProperties();
+    CRecordingMessageSink messages;
+    bool complete = true;
+    for (auto _ : state) {
+        structure.GetJoints().clear();
+        bool jointsPending = true;
+        structure.BuildJoints(jointsPending);
+        structure.ResetNumbering();
+        complete = true;
+        structure.NumberDofs(complete, messages);
+        benchmark::DoNotOptimize(structure.GetDofCount());
+    }
+    if (!complete || !messages.Messages().empty()) {
+        state.SkipWithError("the run of beams was refused");
+    }
+    state.counters["joints"] = static_cast<double>(structure.GetJoints().size());
+}
+
+BENCHMARK(NumberingOfPositions)
+    ->ArgNames({"beams", "colliding"})
+    ->ArgsProduct({{5000, 20000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(AnalysisRepaint)->Apply(OnRepaintFrames);
 

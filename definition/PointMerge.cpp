@@ -1,25 +1,15 @@
 #include "PointMerge.h"
 
+#include "analysis/JointIndex.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 
 namespace {
 
-// Keys of cells and positions are two 32-bit halves; the standard hash of an integer is the
-// integer itself, so positions a bucket count apart would share a bucket. Mixing every bit
-// into every other keeps the tables' cost independent of where the points lie.
-struct CMixedHash {
-    std::size_t operator()(std::uint64_t key) const noexcept {
-        key ^= key >> 30;
-        key *= 0xbf58476d1ce4e5b9ULL;
-        key ^= key >> 27;
-        key *= 0x94d049bb133111ebULL;
-        key ^= key >> 31;
-        return static_cast<std::size_t>(key);
-    }
-};
-
+// Cells and positions as two 32-bit halves of one key, hashed as joint positions are, so
+// that no choice of positions crowds one bucket.
 std::uint64_t Pack(std::int64_t a, std::int64_t b) {
     return (static_cast<std::uint64_t>(a) << 32) ^ static_cast<std::uint32_t>(b);
 }
@@ -41,7 +31,7 @@ public:
     CPositionGrid(const std::vector<CPoint>& points, int tolerance)
         : m_nTolerance(tolerance), m_nCell(2 * std::int64_t{tolerance} + 1) {
         m_groupOf.resize(points.size());
-        std::unordered_map<std::uint64_t, std::size_t, CMixedHash> groupAt;
+        std::unordered_map<std::uint64_t, std::size_t, PositionKeyHash> groupAt;
         groupAt.reserve(points.size());
         for (std::size_t i = 0; i < points.size(); ++i) {
             const CPoint p = points[i];
@@ -140,7 +130,7 @@ private:
     std::int64_t m_nCell;
     std::vector<Group> m_groups;
     std::vector<std::size_t> m_groupOf;
-    std::unordered_map<std::uint64_t, std::vector<std::size_t>, CMixedHash> m_cells;
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>, PositionKeyHash> m_cells;
     std::vector<std::size_t> m_near;
 };
 

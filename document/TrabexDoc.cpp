@@ -179,7 +179,7 @@ void CTrabexDoc::ShowJointLabels() {
 // old place carries nothing twice.
 void CTrabexDoc::MoveJoints(const std::vector<CPoint>& positions) {
     std::vector<CJoint>& joints = m_structure.GetJoints();
-    std::unordered_map<std::uint64_t, CPoint> moves;
+    std::unordered_map<std::uint64_t, CPoint, PositionKeyHash> moves;
     for (std::size_t i = 0; i < std::min(positions.size(), joints.size()); ++i) {
         const CPoint from = joints[i].GetPos();
         if (from != positions[i]) {
