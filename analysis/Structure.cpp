@@ -1,6 +1,7 @@
 #include "Structure.h"
 
 #include "JointIndex.h"
+#include "PropertyIndex.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -32,15 +33,22 @@ void CStructure::BuildJoints(bool& jointsPending) {
     jointsPending = false;
 }
 
+// A beam whose number no group carries keeps the values it had, as FetchProperties leaves them.
 void CStructure::AssignProperties() {
+    const CPropertyIndex groups(m_vecProperties);
     for (CBeam& beam : m_vecBeams) {
-        beam.FetchProperties(m_vecProperties);
+        if (const CBeamProperties* group = groups.Find(beam.GetProperty())) {
+            beam.TakeProperties(*group);
+        }
     }
 }
 
 void CStructure::ComputeElementStiffness() {
+    const CPropertyIndex groups(m_vecProperties);
     for (CBeam& beam : m_vecBeams) {
-        beam.FetchProperties(m_vecProperties);
+        if (const CBeamProperties* group = groups.Find(beam.GetProperty())) {
+            beam.TakeProperties(*group);
+        }
         const double p = beam.StiffEA_L();
         const double q = beam.Stiff12EI_L3();
         const double r = beam.Stiff6EI_L2();

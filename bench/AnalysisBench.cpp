@@ -109,4 +109,35 @@ BENCHMARK(NumberingOfPositions)
 
 BENCHMARK(AnalysisRepaint)->Apply(OnRepaintFrames);
 
+// Giving state.range(1) beams their section values from state.range(0) property groups, the
+// beams taking the group numbers in turn, as the first stage of every analysis does.
+void PropertyAssignment(benchmark::State& state) {
+    const int groups = static_cast<int>(state.range(0));
+    const int beams = static_cast<int>(state.range(1));
+    CStructure structure;
+    for (int g = 1; g <= groups; ++g) {
+        CBeamProperties group;
+        group.m_nProperty = g;
+        group.SetArea(g);
+        group.SetSecondMoment(100.0 * g);
+        group.SetYoungsModulus(205);
+        structure.GetProperties().push_back(group);
+    }
+    for (int b = 0; b < beams; ++b) {
+        CBeam& beam =
+            structure.GetBeams().emplace_back(b + 1, CPoint{0, 10 * b}, CPoint{100, 10 * b});
+        beam.ComputeLength();
+        beam.SetProperty(1 + b % groups);
+    }
+    for (auto _ : state) {
+        structure.AssignProperties();
+        benchmark::DoNotOptimize(structure.GetBeams().data());
+    }
+}
+
+BENCHMARK(PropertyAssignment)
+    ->ArgNames({"groups", "beams"})
+    ->ArgsProduct({{10, 1000}, {1000, 10000}})
+    ->Unit(benchmark::kMicrosecond);
+
 } // namespace

@@ -154,13 +154,17 @@ void CBeam::ResetDrawPoints() {
 void CBeam::FetchProperties(const std::vector<CBeamProperties>& groups) {
     for (const CBeamProperties& group : groups) {
         if (group.m_nProperty == m_nProperty) {
-            m_dArea = group.GetArea();
-            m_dPlasticModulus = group.GetPlasticModulus();
-            m_dYieldStress = group.GetYieldStress();
-            m_dSecondMoment = group.GetSecondMoment();
-            m_dYoungsModulus = group.GetYoungsModulus();
+            TakeProperties(group);
         }
     }
+}
+
+void CBeam::TakeProperties(const CBeamProperties& group) {
+    m_dArea = group.GetArea();
+    m_dPlasticModulus = group.GetPlasticModulus();
+    m_dYieldStress = group.GetYieldStress();
+    m_dSecondMoment = group.GetSecondMoment();
+    m_dYoungsModulus = group.GetYoungsModulus();
 }
 
 double CBeam::StiffEA_L() const {

@@ -67,7 +67,11 @@ public:
     std::vector<CPureLoads>& GetLoads() { return m_loads; }
     const std::vector<CPureLoads>& GetLoads() const { return m_loads; }
 
+    // Copies the section values of the last group with the beam's number; without one the
+    // values stay as they were.
     void FetchProperties(const std::vector<CBeamProperties>& groups);
+    // Copies the section values of the group already found for the beam.
+    void TakeProperties(const CBeamProperties& group);
     double GetArea() const { return m_dArea; }
     double GetPlasticModulus() const { return m_dPlasticModulus; }
     double GetYieldStress() const { return m_dYieldStress; }
