@@ -147,10 +147,13 @@ bool WriteAll(int fd, const std::vector<unsigned char>& bytes) {
 }
 
 // Creates a new file beside the target that no one else uses; the name starts with a dot so
-// that it stays out of sight if the program dies before renaming it.
+// that it stays out of sight if the program dies before renaming it. The name is short and
+// not made from the target's: a target whose name is near the system's 255-byte limit opens,
+// so it must save too. O_EXCL rather than mkstemp so that a new file gets the permissions the
+// user's umask gives, as any other program's new file.
 int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temporary) {
     const std::filesystem::path folder = target.parent_path();
-    const std::string stem = "." + target.filename().string() + "." + std::to_string(::getpid());
+    const std::string stem = ".trabex-" + std::to_string(::getpid());
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporary = folder / (stem + "-" + std::to_string(attempt) + ".tmp");
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

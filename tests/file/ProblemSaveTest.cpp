@@ -149,6 +149,27 @@ TEST_F(ProblemSave, ThroughASymbolicLinkWritesTheFileItPointsTo) {
     EXPECT_EQ(ReadBytes(m_folder / "jobs" / "new-frame"), expected);
 }
 
+// Whatever opens must save: the temporary file beside a name of the longest length the system
+// takes must not pass that length itself.
+TEST_F(ProblemSave, ANameOfTheLongestLengthOpensAndSaves) {
+    const std::string name = "frame-" + std::string(245, 'x') + ".bin";
+    ASSERT_EQ(name.size(), 255u);
+    const fs::path target = m_folder / name;
+    const Bytes old = fixtures::ReadFixture("one_beam.bin");
+    std::ofstream(target, std::ios::binary)
+        .write(reinterpret_cast<const char*>(old.data()), static_cast<std::streamsize>(old.size()));
+
+    CTrabexDoc opened;
+    std::string error;
+    ASSERT_TRUE(LoadProblemFile(opened, target.string(), error)) << error;
+    ASSERT_TRUE(SaveProblemFile(opened, target.string(), error)) << error;
+    EXPECT_EQ(ReadBytes(target), old);
+    CTrabexDoc other = fixtures::MakeThreeLoadsProblem();
+    ASSERT_TRUE(SaveProblemFile(other, target.string(), error)) << error;
+    EXPECT_EQ(ReadBytes(target), fixtures::ReadFixture("three_loads.bin"));
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{name});
+}
+
 TEST_F(ProblemSave, ALoopOfLinksIsReportedAndWritesNothing) {
     fs::create_symlink("b", m_folder / "a");
     fs::create_symlink("a", m_folder / "b");
