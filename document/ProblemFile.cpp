@@ -218,13 +218,20 @@ SaveOutcome WriteReplacing(const std::filesystem::path& target,
 }
 
 // The file a save writes: the path itself, or the file its chain of symbolic links ends at
-// (created when the link dangles), so that a save keeps the link as editors do.
+// (created when the link dangles), so that a save keeps the link as editors do. A link that
+// ends at anything but a regular file (a FIFO, a folder, a device) is refused: the rename
+// would put the problem in the place of what the link points to.
 std::filesystem::path SaveTarget(const std::filesystem::path& path, std::string& fault) {
     constexpr int kMaxLinks = 40; // as the system's own limit on following links
     std::filesystem::path current = path;
     for (int hop = 0; hop < kMaxLinks; ++hop) {
         std::error_code error;
-        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(current, error))) {
+        const std::filesystem::file_status status = std::filesystem::symlink_status(current, error);
+        if (!std::filesystem::is_symlink(status)) {
+            if (hop > 0 && std::filesystem::exists(status) &&
+                !std::filesystem::is_regular_file(status)) {
+                fault = "its symbolic link points to something that is not a regular file";
+            }
             return current;
         }
         const std::filesystem::path next = std::filesystem::read_symlink(current, error);
