@@ -147,10 +147,13 @@ bool WriteAll(int fd, const std::vector<unsigned char>& bytes) {
 }
 
 // Creates a new file beside the target that no one else uses; the name starts with a dot so
-// that it stays out of sight if the program dies before renaming it.
+// that it stays out of sight if the program dies before renaming it. The name is short and
+// not made from the target's: a target whose name is near the system's 255-byte limit opens,
+// so it must save too. O_EXCL rather than mkstemp so that a new file gets the permissions the
+// user's umask gives, as any other program's new file.
 int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temporary) {
     const std::filesystem::path folder = target.parent_path();
-    const std::string stem = "." + target.filename().string() + "." + std::to_string(::getpid());
+    const std::string stem = ".trabex-" + std::to_string(::getpid());
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporary = folder / (stem + "-" + std::to_string(attempt) + ".tmp");
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -215,13 +218,20 @@ SaveOutcome WriteReplacing(const std::filesystem::path& target,
 }
 
 // The file a save writes: the path itself, or the file its chain of symbolic links ends at
-// (created when the link dangles), so that a save keeps the link as editors do.
+// (created when the link dangles), so that a save keeps the link as editors do. A link that
+// ends at anything but a regular file (a FIFO, a folder, a device) is refused: the rename
+// would put the problem in the place of what the link points to.
 std::filesystem::path SaveTarget(const std::filesystem::path& path, std::string& fault) {
     constexpr int kMaxLinks = 40; // as the system's own limit on following links
     std::filesystem::path current = path;
     for (int hop = 0; hop < kMaxLinks; ++hop) {
         std::error_code error;
-        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(current, error))) {
+        const std::filesystem::file_status status = std::filesystem::symlink_status(current, error);
+        if (!std::filesystem::is_symlink(status)) {
+            if (hop > 0 && std::filesystem::exists(status) &&
+                !std::filesystem::is_regular_file(status)) {
+                fault = "its symbolic link points to something that is not a regular file";
+            }
             return current;
         }
         const std::filesystem::path next = std::filesystem::read_symlink(current, error);

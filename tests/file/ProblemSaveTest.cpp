@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -147,6 +148,59 @@ TEST_F(ProblemSave, ThroughASymbolicLinkWritesTheFileItPointsTo) {
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dangling)));
     EXPECT_EQ(ReadBytes(target), expected);
     EXPECT_EQ(ReadBytes(m_folder / "jobs" / "new-frame"), expected);
+}
+
+// Whatever opens must save: the temporary file beside a name of the longest length the system
+// takes must not pass that length itself.
+TEST_F(ProblemSave, ANameOfTheLongestLengthOpensAndSaves) {
+    const std::string name = "frame-" + std::string(245, 'x') + ".bin";
+    ASSERT_EQ(name.size(), 255u);
+    const fs::path target = m_folder / name;
+    const Bytes old = fixtures::ReadFixture("one_beam.bin");
+    std::ofstream(target, std::ios::binary)
+        .write(reinterpret_cast<const char*>(old.data()), static_cast<std::streamsize>(old.size()));
+
+    CTrabexDoc opened;
+    std::string error;
+    ASSERT_TRUE(LoadProblemFile(opened, target.string(), error)) << error;
+    ASSERT_TRUE(SaveProblemFile(opened, target.string(), error)) << error;
+    EXPECT_EQ(ReadBytes(target), old);
+    CTrabexDoc other = fixtures::MakeThreeLoadsProblem();
+    ASSERT_TRUE(SaveProblemFile(other, target.string(), error)) << error;
+    EXPECT_EQ(ReadBytes(target), fixtures::ReadFixture("three_loads.bin"));
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{name});
+}
+
+// Only a regular file is replaced through a link: in place of a FIFO, a folder or a device
+// the problem would take away what the link is there for.
+TEST_F(ProblemSave, ThroughASymbolicLinkToAnythingButAFileIsRefused) {
+    const fs::path fifo = m_folder / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path folder = m_folder / "folder";
+    fs::create_directories(folder / "inside");
+    fs::create_symlink("fifo", m_folder / "to-fifo");
+    fs::create_symlink("folder", m_folder / "to-folder");
+    fs::create_symlink("to-fifo", m_folder / "to-link-to-fifo");
+    const char* links[] = {"to-fifo", "to-folder", "to-link-to-fifo"};
+    for (const char* link : links) {
+        SCOPED_TRACE(link);
+        const fs::path path = m_folder / link;
+        CTrabexDoc doc = fixtures::MakeThreeLoadsProblem();
+        std::string error;
+        EXPECT_FALSE(SaveProblemFile(doc, path.string(), error));
+        EXPECT_EQ(error, "Cannot save problem file \"" + path.string() +
+                             "\": its symbolic link points to something that is not a regular "
+                             "file.");
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(path)));
+    }
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(fifo)));
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(folder)));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    EXPECT_TRUE(fs::is_directory(folder / "inside"));
+    auto names = FolderNames();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"fifo", "folder", "to-fifo", "to-folder",
+                                               "to-link-to-fifo"}));
 }
 
 TEST_F(ProblemSave, ALoopOfLinksIsReportedAndWritesNothing) {
