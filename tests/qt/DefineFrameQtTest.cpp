@@ -1,4 +1,5 @@
 #include "Artifacts.h"
+#include "GridTyping.h"
 #include "analysis/ResultSummary.h"
 #include "app/TrabexApp.h"
 #include "definition/TrabexView.h"
@@ -236,28 +237,7 @@ TEST_F(DefineFrame, RaisingAJointInTheGridTakesItsBeamsAlong) {
         auto* grid = dlg.findChild<QTableWidget*>("IDC_GRIDctrl");
         ASSERT_NE(grid, nullptr);
         const double up = grid->item(2, 1)->text().toDouble() + 1;
-        // To the cell with the arrow keys, F2 opens its editor; what is typed replaces its text.
-        grid->setFocus();
-        grid->setCurrentCell(0, 0);
-        QTest::keyClick(grid, Qt::Key_Down);
-        QTest::keyClick(grid, Qt::Key_Down);
-        QTest::keyClick(grid, Qt::Key_Right);
-        ASSERT_EQ(grid->currentRow(), 2);
-        ASSERT_EQ(grid->currentColumn(), 1);
-        QTest::keyClick(grid, Qt::Key_F2);
-        QLineEdit* editor = nullptr;
-        for (QLineEdit* edit : grid->findChildren<QLineEdit*>()) {
-            editor = edit->isVisible() ? edit : editor;
-        }
-        ASSERT_NE(editor, nullptr);
-        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(editor, QString::number(up));
-        QTest::keyClick(editor, Qt::Key_Return);
-        // The table takes the editor's text in on a queued call.
-        for (int i = 0; i < 50 && grid->item(2, 1)->text().toDouble() != up; ++i) {
-            QTest::qWait(10);
-        }
-        ASSERT_EQ(grid->item(2, 1)->text().toDouble(), up);
+        ASSERT_TRUE(TypeIntoCell(*grid, 2, 1, QString::number(up)));
         ClickButton(dlg, "IDC_UpdateJts");
         ClickButton(dlg, "IDOK");
     });

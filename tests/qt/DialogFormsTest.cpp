@@ -1,4 +1,5 @@
 #include "Artifacts.h"
+#include "GridTyping.h"
 #include "MessageBoxKeys.h"
 #include "definition/JointGridDlg.h"
 #include "definition/LoadsDlg.h"
@@ -409,12 +410,7 @@ TEST(DialogForms, JointGridForm) {
     Screenshot(form, "joint-grid-queried");
 
     // The user types 7 over joint 2's x and goes for Update.
-    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {},
-                       table->visualItemRect(table->item(1, 0)).center());
-    QWidget* editor = QApplication::focusWidget();
-    ASSERT_NE(editor, table);
-    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(editor, "7");
+    ASSERT_TRUE(TypeIntoCell(*table, 1, 0, "7"));
     shown.Click("IDC_UpdateJts");
     EXPECT_EQ(shown.messages.Messages(),
               std::vector<std::string>{"*N.B: Joint Data has been updated!!"});
@@ -457,12 +453,7 @@ TEST(DialogForms, JointGridKeepsTheJointsOnTheirPixels) {
     EXPECT_EQ(positions(), before);
 
     // 24.86 m up is 248.6 px: joint 2 goes to the pixel above, 249 up, not to 248.
-    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {},
-                       table->visualItemRect(table->item(1, 1)).center());
-    QWidget* editor = QApplication::focusWidget();
-    ASSERT_NE(editor, table);
-    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(editor, "24.86");
+    ASSERT_TRUE(TypeIntoCell(*table, 1, 1, "24.86"));
     shown.Click("IDC_UpdateJts");
     EXPECT_EQ(positions(), (std::vector<CPoint>{{288, 172}, {413, 171}}));
     shown.Click("IDOK");
