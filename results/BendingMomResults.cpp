@@ -4,6 +4,7 @@
 #include "DeflectedShape.h"
 #include "DiagramValues.h"
 #include "LabelPlacer.h"
+#include "PlacedLabels.h"
 #include "ReactionArrows.h"
 #include "document/TrabexDoc.h"
 #include "platform/CmdUI.h"
@@ -89,8 +90,9 @@ void CBendingMom::NoteFrameText(const CDC& dc, CPoint at, const std::string& tex
     }
 }
 
-// The reactions are placed first, so that they find room before the values take it, and the
-// deflected shape's labels before the diagrams' values.
+// The symbols go down first (the reactions' arrows, the deflected curves), then the values:
+// the largest displacement first, as it matters most, then the reactions', then the rest of
+// the deflected shape's and the diagrams' values.
 void CBendingMom::DrawResultOverlays(CDC& dc) {
     if (!ShowsOverlays()) {
         return;
@@ -99,12 +101,18 @@ void CBendingMom::DrawResultOverlays(CDC& dc) {
     for (const CRect& taken : m_frameTexts) {
         placer.Reserve(taken);
     }
+    std::vector<PendingLabel> reactions;
     if (m_bShowReactions) {
-        DrawReactions(dc, Structure(), placer);
+        reactions = DrawReactionArrows(dc, Structure(), placer);
     }
+    std::vector<PendingLabel> shape;
     if (m_bShowDeflected) {
-        DrawDeflectedShape(dc, Structure(), placer);
+        shape = DrawDeflectedShape(dc, Structure(), placer);
     }
+    const auto largest = shape.begin() + (shape.empty() ? 0 : 1);
+    WriteLabels(dc, placer, {shape.begin(), largest}, kDeflectedShapeColour);
+    WriteLabels(dc, placer, reactions, kReactionColour);
+    WriteLabels(dc, placer, {largest, shape.end()}, kDeflectedShapeColour);
     if (m_bShowAxial) {
         DrawDiagramValues(dc, Structure(), DiagramKind::Axial, placer);
     } else if (m_bShowValues && (m_bShowBMD || m_bShowSFD)) {

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr COLORREF kShapeColour = RGB(10, 10, 245);
 constexpr int kShapePen = 2;
 constexpr double kShareOfFrame = 0.1;
 constexpr int kNoteX = 200;
@@ -26,6 +25,8 @@ constexpr int kFewestSteps = 8;
 constexpr int kMostSteps = 64;
 // A member whose span is more than this many times its deflection counts as straight.
 constexpr double kStraight = 1e7;
+// The largest displacement's label looks further for room than the others.
+constexpr int kLargestTries = 8;
 
 struct MemberCurveShape {
     std::vector<CPoint> points;
@@ -101,17 +102,16 @@ int LargerExtent(const CStructure& structure) {
 }
 
 // The label goes by the curve's point, or a little further out the way the point moved.
-void PlaceLabel(CDC& dc, CLabelPlacer& placer, CPoint from, CPoint anchor,
-                const std::string& text) {
+PendingLabel LabelAt(CPoint from, CPoint anchor, std::string text) {
     const double dx = anchor.x - from.x;
     const double dy = anchor.y - from.y;
     const double size = std::hypot(dx, dy);
-    const auto at = size > 0
-                        ? placer.PlaceAlong(anchor, dc.GetTextExtent(text), dx / size, dy / size)
-                        : placer.PlaceAlong(anchor, dc.GetTextExtent(text), 0, 1);
-    if (at) {
-        dc.TextOut(at->x, at->y, text);
+    PendingLabel label{anchor, 0, 1, std::move(text)};
+    if (size > 0) {
+        label.dx = dx / size;
+        label.dy = dy / size;
     }
+    return label;
 }
 
 } // namespace
@@ -139,7 +139,8 @@ std::string MagnificationText(double magnification) {
     return "\u00d7" + FormatShortest(magnification);
 }
 
-void DrawDeflectedShape(CDC& dc, const CStructure& structure, CLabelPlacer& placer) {
+std::vector<PendingLabel> DrawDeflectedShape(CDC& dc, const CStructure& structure,
+                                             CLabelPlacer& placer) {
     const std::vector<CBeam>& beams = structure.GetBeams();
     std::vector<CElasticCurve> curves;
     curves.reserve(beams.size());
@@ -156,35 +157,32 @@ void DrawDeflectedShape(CDC& dc, const CStructure& structure, CLabelPlacer& plac
         }
     }
     const double magnification = DeflectionMagnification(largest, LargerExtent(structure));
-    std::vector<MemberCurveShape> shapes;
-    shapes.reserve(beams.size());
-    {
-        CSelectObject<CPen> pen(dc, CPen{PS_SOLID, kShapePen, kShapeColour});
-        for (std::size_t i = 0; i < beams.size(); ++i) {
-            shapes.push_back(ShapeOf(beams[i], curves[i], magnification));
-            const std::vector<CPoint>& p = shapes.back().points;
-            dc.MoveTo(p.front().x, p.front().y);
-            for (std::size_t k = 1; k < p.size(); ++k) {
-                dc.LineTo(p[k].x, p[k].y);
-                placer.AddSegment(p[k - 1], p[k]);
-            }
-        }
-    }
-    const COLORREF colour = dc.SetTextColor(kShapeColour);
-    const int mode = dc.SetBkMode(TRANSPARENT);
-    dc.TextOut(kNoteX, kNoteY, "Magnification " + MagnificationText(magnification));
+    std::vector<PendingLabel> labels;
     if (largest > 0) {
         const CShapeMapping mapping(beams[largestBeam], magnification);
-        PlaceLabel(dc, placer, mapping.Undeformed(curves[largestBeam], largestAt),
-                   mapping.At(curves[largestBeam], largestAt),
-                   FormatFixed(largest * 1000, 3) + " mm");
+        labels.push_back(LabelAt(mapping.Undeformed(curves[largestBeam], largestAt),
+                                 mapping.At(curves[largestBeam], largestAt),
+                                 FormatFixed(largest * 1000, 3) + " mm"));
+        labels.back().furtherTries = kLargestTries;
     }
-    for (const MemberCurveShape& shape : shapes) {
+    CSelectObject<CPen> pen(dc, CPen{PS_SOLID, kShapePen, kDeflectedShapeColour});
+    for (std::size_t i = 0; i < beams.size(); ++i) {
+        const MemberCurveShape shape = ShapeOf(beams[i], curves[i], magnification);
+        const std::vector<CPoint>& p = shape.points;
+        dc.MoveTo(p.front().x, p.front().y);
+        for (std::size_t k = 1; k < p.size(); ++k) {
+            dc.LineTo(p[k].x, p[k].y);
+            placer.AddSegment(p[k - 1], p[k]);
+        }
         if (shape.spanOverDeflection > 0) {
-            PlaceLabel(dc, placer, shape.largestChordBase, shape.largestChordPoint,
-                       "L/" + FormatInteger(std::llround(shape.spanOverDeflection)));
+            labels.push_back(LabelAt(shape.largestChordBase, shape.largestChordPoint,
+                                     "L/" + FormatInteger(std::llround(shape.spanOverDeflection))));
         }
     }
+    const COLORREF colour = dc.SetTextColor(kDeflectedShapeColour);
+    const int mode = dc.SetBkMode(TRANSPARENT);
+    dc.TextOut(kNoteX, kNoteY, "Magnification " + MagnificationText(magnification));
     dc.SetBkMode(mode);
     dc.SetTextColor(colour);
+    return labels;
 }

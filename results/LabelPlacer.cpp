@@ -157,8 +157,9 @@ std::optional<CPoint> CLabelPlacer::Place(CPoint anchor, CSize extent) {
     return std::nullopt;
 }
 
-std::optional<CPoint> CLabelPlacer::PlaceAlong(CPoint anchor, CSize extent, double dx, double dy) {
-    for (int k = 0; k <= kFurtherTries; ++k) {
+std::optional<CPoint> CLabelPlacer::PlaceAlong(CPoint anchor, CSize extent, double dx, double dy,
+                                               int furtherTries) {
+    for (int k = 0; k <= furtherTries; ++k) {
         const double along = static_cast<double>(k) * kFurtherStep;
         const CPoint at{anchor.x + static_cast<int>(std::lround(along * dx)),
                         anchor.y + static_cast<int>(std::lround(along * dy))};

@@ -4,8 +4,19 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
+
+// A value whose symbol is drawn and whose place is still to be found: symbols go down first,
+// so that no value is placed over one drawn after it.
+struct PendingLabel {
+    CPoint anchor;
+    double dx = 0; // the direction PlaceAlong stands off in
+    double dy = 1;
+    std::string text;
+    int furtherTries = 3;
+};
 
 // Finds room for the values written on a drawing, so that no value covers another one or a
 // member of the frame.
@@ -40,9 +51,10 @@ public:
     // label is remembered, so later ones keep clear of it.
     std::optional<CPoint> Place(CPoint anchor, CSize extent);
     // Place at the anchor, or failing that at each of the kFurtherTries anchors kFurtherStep
-    // apart beyond it in the direction (dx, dy) (a unit vector), in order: a value crowded at
-    // its own place stands off a little rather than be left out at once.
-    std::optional<CPoint> PlaceAlong(CPoint anchor, CSize extent, double dx, double dy);
+    // apart beyond it in the direction (dx, dy) (a unit vector), or as many as asked, in order: a
+    // value crowded at its own place stands off a little rather than be left out at once.
+    std::optional<CPoint> PlaceAlong(CPoint anchor, CSize extent, double dx, double dy,
+                                     int furtherTries = kFurtherTries);
     static constexpr int kFurtherTries = 3;
     static constexpr int kFurtherStep = 14;
 

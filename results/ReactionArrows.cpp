@@ -34,18 +34,10 @@ void Head(CDC& dc, CPoint tip, double ux, double uy) {
                 Offset(back, kHeadHalfWidth * uy, -kHeadHalfWidth * ux)});
 }
 
-// The value goes by its anchor or a little further out along (ox, oy); with no room there it
-// is left out rather than written over another.
-void Label(CDC& dc, CLabelPlacer& placer, CPoint anchor, double ox, double oy,
-           const std::string& text) {
-    if (const auto at = placer.PlaceAlong(anchor, dc.GetTextExtent(text), ox, oy)) {
-        dc.TextOut(at->x, at->y, text);
-    }
-}
-
 // A force of `size` kN along the global direction (gx, gy), y upward: the arrow comes in from
 // the far side of the joint and stops just short of it.
-void ForceArrow(CDC& dc, CLabelPlacer& placer, CPoint joint, double size, double gx, double gy) {
+PendingLabel ForceArrow(CDC& dc, CLabelPlacer& placer, CPoint joint, double size, double gx,
+                        double gy) {
     // Drawing y grows downward.
     const double ux = gx;
     const double uy = -gy;
@@ -55,11 +47,11 @@ void ForceArrow(CDC& dc, CLabelPlacer& placer, CPoint joint, double size, double
     dc.LineTo(tip.x, tip.y);
     Head(dc, tip, ux, uy);
     placer.AddSegment(tail, tip);
-    Label(dc, placer, tail, -ux, -uy, FormatFixed(size, 2) + " kN");
+    return {tail, -ux, -uy, FormatFixed(size, 2) + " kN"};
 }
 
 // Three quarters of a circle round the joint, from below it, with its head showing the sense.
-void MomentArrow(CDC& dc, CLabelPlacer& placer, CPoint joint, double moment) {
+PendingLabel MomentArrow(CDC& dc, CLabelPlacer& placer, CPoint joint, double moment) {
     const double sense = moment > 0 ? 1.0 : -1.0; // anticlockwise on the page is positive
     std::vector<CPoint> arc;
     for (int k = 0; k <= kArcSteps; ++k) {
@@ -75,19 +67,19 @@ void MomentArrow(CDC& dc, CLabelPlacer& placer, CPoint joint, double moment) {
     // The tangent of the arc where it ends, in the sense it is drawn.
     Head(dc, arc.back(), -sense * std::sin(end), -sense * std::cos(end));
     const CPoint anchor = Offset(joint, kMomentRadius, -kMomentRadius);
-    Label(dc, placer, anchor, std::numbers::sqrt2 / 2, -std::numbers::sqrt2 / 2,
-          FormatFixed(std::fabs(moment), 2) + " kNm");
+    return {anchor, std::numbers::sqrt2 / 2, -std::numbers::sqrt2 / 2,
+            FormatFixed(std::fabs(moment), 2) + " kNm"};
 }
 
 } // namespace
 
-void DrawReactions(CDC& dc, const CStructure& structure, CLabelPlacer& placer) {
+std::vector<PendingLabel> DrawReactionArrows(CDC& dc, const CStructure& structure,
+                                             CLabelPlacer& placer) {
     const std::vector<SupportReaction> reactions = SupportReactions(structure);
     const std::vector<CJoint>& joints = structure.GetJoints();
     CSelectObject<CPen> pen(dc, CPen{PS_SOLID, kArrowPen, kReactionColour});
     CSelectObject<CBrush> brush(dc, CBrush::Solid(kReactionColour));
-    const COLORREF text = dc.SetTextColor(kReactionColour);
-    const int mode = dc.SetBkMode(TRANSPARENT);
+    std::vector<PendingLabel> labels;
     for (const SupportReaction& r : reactions) {
         const std::size_t index = static_cast<std::size_t>(r.joint - 1);
         if (r.joint < 1 || index >= joints.size()) {
@@ -95,15 +87,14 @@ void DrawReactions(CDC& dc, const CStructure& structure, CLabelPlacer& placer) {
         }
         const CPoint at = joints[index].GetPos();
         if (std::fabs(r.x) >= kShownAsZero) {
-            ForceArrow(dc, placer, at, std::fabs(r.x), r.x > 0 ? 1 : -1, 0);
+            labels.push_back(ForceArrow(dc, placer, at, std::fabs(r.x), r.x > 0 ? 1 : -1, 0));
         }
         if (std::fabs(r.y) >= kShownAsZero) {
-            ForceArrow(dc, placer, at, std::fabs(r.y), 0, r.y > 0 ? 1 : -1);
+            labels.push_back(ForceArrow(dc, placer, at, std::fabs(r.y), 0, r.y > 0 ? 1 : -1));
         }
         if (std::fabs(r.moment) >= kShownAsZero) {
-            MomentArrow(dc, placer, at, r.moment);
+            labels.push_back(MomentArrow(dc, placer, at, r.moment));
         }
     }
-    dc.SetBkMode(mode);
-    dc.SetTextColor(text);
+    return labels;
 }

@@ -337,7 +337,7 @@ TEST(ResultsMenu, DeflectedShapeOfTheCantileverFollowsTheFormula) {
     const auto lines = dc.OpsOfKind(DrawKind::Line);
     std::vector<CPoint> curve;
     for (const DrawOp* op : lines) {
-        if (op->state.pen == CPen{PS_SOLID, 2, RGB(10, 10, 245)}) {
+        if (op->state.pen == CPen{PS_SOLID, 2, kDeflectedShapeColour}) {
             curve.push_back(op->points[1]);
         }
     }
