@@ -11,7 +11,14 @@ namespace {
 
 // (x)+ to the power n: the part of a load's influence that has begun at s.
 double Ramp(double x, int n) {
-    return x > 0 ? std::pow(x, n) : 0.0;
+    if (x <= 0) {
+        return 0.0;
+    }
+    double power = 1;
+    for (int i = 0; i < n; ++i) {
+        power *= x;
+    }
+    return power;
 }
 
 double Row(const math::matrix& d, int row) {
@@ -34,8 +41,8 @@ std::array<double, 6> LocalEndDisplacements(const CStructure& structure, const C
 }
 
 // The steps the search for a turning point takes along a member before it narrows one down.
-constexpr int kSearchSteps = 64;
-constexpr int kBisections = 80;
+constexpr int kSearchSteps = 32;
+constexpr int kBisections = 60;
 
 // The position in [0, length] where `size` is largest, among the ends and every place where
 // `slope` (its derivative, or one with the same sign) changes sign.
@@ -105,14 +112,14 @@ CElasticCurve CElasticCurve::Of(const CStructure& structure, const CBeam& beam) 
 // moment of every load across the member.
 double CElasticCurve::Primitive2(double s) const {
     const double length = m_length;
-    double free = m_r1 * std::pow(s, 3) / 6;
+    double free = m_r1 * s * s * s / 6;
     for (const PointTerm& p : m_loads.acrossPoints) {
         free -= p.load * Ramp(s - p.at, 3) / 6;
     }
     for (const UniformTerm& w : m_loads.acrossUniform) {
         free -= w.load * (Ramp(s - w.from, 4) - Ramp(s - w.to, 4)) / 24;
     }
-    return m_m1 * s * s / 2 + (m_m2 - m_m1) * std::pow(s, 3) / (6 * length) +
+    return m_m1 * s * s / 2 + (m_m2 - m_m1) * s * s * s / (6 * length) +
            m_loads.freeMomentSign * free;
 }
 

@@ -32,6 +32,7 @@ struct MemberCurveShape {
     std::vector<CPoint> points;
     CPoint largestChordPoint;
     CPoint largestChordBase;
+    bool visible = false;
     double spanOverDeflection = 0;
 };
 
@@ -67,13 +68,28 @@ private:
     double m_pixels;
 };
 
-MemberCurveShape ShapeOf(const CBeam& beam, const CElasticCurve& curve, double magnification) {
+bool Meets(const std::vector<CPoint>& points, const CRect& bounds) {
+    const auto [left, right] = std::minmax_element(points.begin(), points.end(),
+                                                   [](CPoint a, CPoint b) { return a.x < b.x; });
+    const auto [top, bottom] = std::minmax_element(points.begin(), points.end(),
+                                                   [](CPoint a, CPoint b) { return a.y < b.y; });
+    return left->x <= bounds.right && right->x >= bounds.left && top->y <= bounds.bottom &&
+           bottom->y >= bounds.top;
+}
+
+// A member off the drawing is drawn, but needs no label and keeps no label clear of it.
+MemberCurveShape ShapeOf(const CBeam& beam, const CElasticCurve& curve, double magnification,
+                         const CRect& bounds) {
     const CShapeMapping mapping(beam, magnification);
     MemberCurveShape shape;
     const int steps = mapping.Steps();
     shape.points.reserve(static_cast<std::size_t>(steps) + 1);
     for (int k = 0; k <= steps; ++k) {
         shape.points.push_back(mapping.At(curve, curve.Length() * k / steps));
+    }
+    shape.visible = Meets(shape.points, bounds);
+    if (!shape.visible) {
+        return shape;
     }
     const CElasticCurve::Extreme bend = curve.LargestDeflectionFromChord();
     shape.largestChordPoint = mapping.At(curve, bend.s);
@@ -167,12 +183,14 @@ std::vector<PendingLabel> DrawDeflectedShape(CDC& dc, const CStructure& structur
     }
     CSelectObject<CPen> pen(dc, CPen{PS_SOLID, kShapePen, kDeflectedShapeColour});
     for (std::size_t i = 0; i < beams.size(); ++i) {
-        const MemberCurveShape shape = ShapeOf(beams[i], curves[i], magnification);
+        const MemberCurveShape shape = ShapeOf(beams[i], curves[i], magnification, placer.Bounds());
         const std::vector<CPoint>& p = shape.points;
         dc.MoveTo(p.front().x, p.front().y);
         for (std::size_t k = 1; k < p.size(); ++k) {
             dc.LineTo(p[k].x, p[k].y);
-            placer.AddSegment(p[k - 1], p[k]);
+            if (shape.visible) {
+                placer.AddSegment(p[k - 1], p[k]);
+            }
         }
         if (shape.spanOverDeflection > 0) {
             labels.push_back(LabelAt(shape.largestChordBase, shape.largestChordPoint,
