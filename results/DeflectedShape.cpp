@@ -59,7 +59,8 @@ public:
     int Steps() const {
         const double drawn = std::hypot(static_cast<double>(m_end2.x) - m_end1.x,
                                         static_cast<double>(m_end2.y) - m_end1.y);
-        return std::clamp(static_cast<int>(drawn / kPixelsPerStep), kFewestSteps, kMostSteps);
+        return static_cast<int>(
+            std::clamp(drawn / kPixelsPerStep, double{kFewestSteps}, double{kMostSteps}));
     }
 
 private:
@@ -101,26 +102,28 @@ MemberCurveShape ShapeOf(const CBeam& beam, const CElasticCurve& curve, double m
     return shape;
 }
 
-int LargerExtent(const CStructure& structure) {
+double LargerExtent(const CStructure& structure) {
     const std::vector<CJoint>& joints = structure.GetJoints();
     if (joints.empty()) {
         return 0;
     }
-    CRect box{joints[0].GetPos().x, joints[0].GetPos().y, joints[0].GetPos().x,
-              joints[0].GetPos().y};
+    double left = joints[0].GetPos().x;
+    double right = left;
+    double top = joints[0].GetPos().y;
+    double bottom = top;
     for (const CJoint& joint : joints) {
-        box.left = std::min(box.left, joint.GetPos().x);
-        box.right = std::max(box.right, joint.GetPos().x);
-        box.top = std::min(box.top, joint.GetPos().y);
-        box.bottom = std::max(box.bottom, joint.GetPos().y);
+        left = std::min<double>(left, joint.GetPos().x);
+        right = std::max<double>(right, joint.GetPos().x);
+        top = std::min<double>(top, joint.GetPos().y);
+        bottom = std::max<double>(bottom, joint.GetPos().y);
     }
-    return std::max(box.Width(), box.Height());
+    return std::max(right - left, bottom - top);
 }
 
 // The label goes by the curve's point, or a little further out the way the point moved.
 PendingLabel LabelAt(CPoint from, CPoint anchor, std::string text) {
-    const double dx = anchor.x - from.x;
-    const double dy = anchor.y - from.y;
+    const double dx = static_cast<double>(anchor.x) - from.x;
+    const double dy = static_cast<double>(anchor.y) - from.y;
     const double size = std::hypot(dx, dy);
     PendingLabel label{anchor, 0, 1, std::move(text)};
     if (size > 0) {

@@ -50,8 +50,8 @@ Direction Outward(const DiagramAxes& axes, double s, CPoint anchor) {
     if (tip == base) {
         tip = axes.At(s, 10);
     }
-    const double dx = tip.x - base.x;
-    const double dy = tip.y - base.y;
+    const double dx = static_cast<double>(tip.x) - base.x;
+    const double dy = static_cast<double>(tip.y) - base.y;
     const double size = std::hypot(dx, dy);
     return size > 0 ? Direction{dx / size, dy / size} : Direction{};
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -69,20 +70,30 @@ void CLabelPlacer::Reserve(const CRect& rect) {
     ForEachCell(kept, [&](CellKey key) { m_cells[key].rects.push_back(index); });
 }
 
+namespace {
+
+// Positions far off the drawing must stay defined numbers; they are refused by the bounds.
+int Clamped(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min() / 2,
+                                                  std::numeric_limits<int>::max() / 2));
+}
+
+} // namespace
+
 std::vector<CRect> CLabelPlacer::Candidates(CPoint anchor, CSize extent) {
-    const int w = extent.cx;
-    const int h = extent.cy;
-    const int x = anchor.x;
-    const int y = anchor.y;
-    const int g = kOffset;
-    const CPoint corners[] = {
+    const long long w = extent.cx;
+    const long long h = extent.cy;
+    const long long x = anchor.x;
+    const long long y = anchor.y;
+    const long long g = kOffset;
+    const long long corners[][2] = {
         {x + g, y - g - h}, {x - g - w, y - g - h}, {x + g, y + g},         {x - g - w, y + g},
         {x + g, y - h / 2}, {x - g - w, y - h / 2}, {x - w / 2, y - g - h}, {x - w / 2, y + g},
     };
     std::vector<CRect> candidates;
     candidates.reserve(std::size(corners));
-    for (const CPoint& c : corners) {
-        candidates.push_back({c.x, c.y, c.x + w, c.y + h});
+    for (const auto& [cx, cy] : corners) {
+        candidates.push_back({Clamped(cx), Clamped(cy), Clamped(cx + w), Clamped(cy + h)});
     }
     return candidates;
 }
@@ -161,8 +172,8 @@ std::optional<CPoint> CLabelPlacer::PlaceAlong(CPoint anchor, CSize extent, doub
                                                int furtherTries) {
     for (int k = 0; k <= furtherTries; ++k) {
         const double along = static_cast<double>(k) * kFurtherStep;
-        const CPoint at{anchor.x + static_cast<int>(std::lround(along * dx)),
-                        anchor.y + static_cast<int>(std::lround(along * dy))};
+        const CPoint at{Clamped(anchor.x + std::llround(along * dx)),
+                        Clamped(anchor.y + std::llround(along * dy))};
         if (const auto placed = Place(at, extent)) {
             return placed;
         }

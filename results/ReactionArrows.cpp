@@ -1,5 +1,6 @@
 #include "ReactionArrows.h"
 
+#include "DiagramAxes.h"
 #include "LabelPlacer.h"
 #include "analysis/Reactions.h"
 #include "analysis/Structure.h"
@@ -23,8 +24,9 @@ constexpr int kArcSteps = 24;
 // Values are shown with two decimals: one that shows as 0.00 is no reaction to draw.
 constexpr double kShownAsZero = 0.005;
 
+// A joint anywhere in the file's range keeps its arrows defined numbers.
 CPoint Offset(CPoint p, double dx, double dy) {
-    return {p.x + static_cast<int>(std::lround(dx)), p.y + static_cast<int>(std::lround(dy))};
+    return {Trunc(std::round(p.x + dx)), Trunc(std::round(p.y + dy))};
 }
 
 // A filled head at `tip`, pointing along (ux, uy) in drawing units.
