@@ -202,7 +202,14 @@ std::vector<PendingLabel> DrawDeflectedShape(CDC& dc, const CStructure& structur
     }
     const COLORREF colour = dc.SetTextColor(kDeflectedShapeColour);
     const int mode = dc.SetBkMode(TRANSPARENT);
-    dc.TextOut(kNoteX, kNoteY, "Magnification " + MagnificationText(magnification));
+    std::string note = "Magnification " + MagnificationText(magnification);
+    // Stated beside the magnification too, so that it is told even where the drawing is too
+    // crowded for its label.
+    if (largest > 0) {
+        note += "; largest displacement " + FormatFixed(largest * 1000, 3) + " mm, member " +
+                std::to_string(beams[largestBeam].GetBeam());
+    }
+    dc.TextOut(kNoteX, kNoteY, note);
     dc.SetBkMode(mode);
     dc.SetTextColor(colour);
     return labels;

@@ -26,6 +26,9 @@ constexpr int kLengthListTop = 100;
 constexpr int kLengthListStep = 15;
 // How far off the visible drawing an anchor may be and still have a value placed inside it.
 constexpr int kReach = 120;
+// A value stands off its place by one step at most: any further and it would seem to belong
+// to another member.
+constexpr int kValueFurtherTries = 1;
 
 std::string ValueText(double value) {
     // Never "-0.00".
@@ -69,7 +72,8 @@ public:
         }
         const std::string text = ValueText(v.value);
         const Direction out = Outward(axes, v.s, anchor);
-        if (const auto at = m_placer.PlaceAlong(anchor, m_dc.GetTextExtent(text), out.x, out.y)) {
+        if (const auto at = m_placer.PlaceAlong(anchor, m_dc.GetTextExtent(text), out.x, out.y,
+                                                kValueFurtherTries)) {
             m_dc.TextOut(at->x, at->y, text);
         }
     }

@@ -331,7 +331,8 @@ TEST(ResultsMenu, DeflectedShapeOfTheCantileverFollowsTheFormula) {
     ASSERT_TRUE(v.messages.Messages().empty());
     const std::vector<std::string> texts = dc.Texts();
     EXPECT_TRUE(Contains(texts, "Structure Deflected Shape:"));
-    EXPECT_TRUE(Contains(texts, "Magnification \u00d70.5"));
+    EXPECT_TRUE(Contains(texts, "Magnification \u00d70.5; largest displacement 1666.667 mm, "
+                                "member 1"));
     EXPECT_TRUE(Contains(texts, "1666.667 mm"));
     EXPECT_TRUE(Contains(texts, "L/31"));
     const auto lines = dc.OpsOfKind(DrawKind::Line);
