@@ -1,6 +1,7 @@
 #include "analysis/AxialForce.h"
 #include "analysis/Reactions.h"
 #include "analysis/Structure.h"
+#include "document/ProblemFile.h"
 #include "document/TrabexDoc.h"
 #include "platform/CmdUI.h"
 #include "platform/Format.h"
@@ -26,19 +27,11 @@ namespace {
 
 using B = CFrameBuilder;
 
-// The example portal frame: 12 m beam from (100, 370) to (220, 370) under 10 kN/m, 5 m columns
-// fixed at (100, 420) and (220, 420), 5 kN to the right at the left knee; the beam's end shears
-// are 59.256 and 60.744 kN, which the columns carry down to their feet.
-CFrameBuilder PortalFrame() {
-    CFrameBuilder frame;
-    frame.Group(1, 205, 64.6, 14140, 896, 0.275);
-    frame.Beam({100, 420}, {100, 370}, "F", "N");
-    const int beam = frame.Beam({100, 370}, {220, 370}, "N", "N");
-    frame.Beam({220, 370}, {220, 420}, "N", "F");
-    frame.Load(beam, B::UniformLoad(10, 0, 12));
-    frame.JointLoad({100, 370}, 5, 0, 0);
-    return frame;
-}
+// The example portal frame (examples/portal-frame): 12 m beam from (100, 370) to (220, 370)
+// under 10 kN/m, 5 m columns fixed at (100, 420) and (220, 420), 5 kN to the right at the left
+// knee; the beam's end shears are 59.256 and 60.744 kN, which the columns carry down to their
+// feet.
+constexpr const char* kPortalFrame = "portal-frame";
 
 CFrameBuilder Section() {
     CFrameBuilder frame;
@@ -49,6 +42,12 @@ CFrameBuilder Section() {
 struct SolutionView {
     explicit SolutionView(const CFrameBuilder& frame) {
         frame.BuildInto(doc);
+        view.Attach(&host, &doc, &messages);
+    }
+    // One of the example problems, as the program opens it.
+    explicit SolutionView(const std::string& example) {
+        std::string error;
+        EXPECT_TRUE(LoadProblemFile(doc, TRABEX_SOURCE_DIR "/examples/" + example, error)) << error;
         view.Attach(&host, &doc, &messages);
     }
     CRecordingDC Paint() {
@@ -87,7 +86,7 @@ bool Contains(const std::vector<std::string>& texts, const std::string& text) {
 // Every support's forces come in from the far side of the joint and stop 6 units short of it,
 // 36 units long, each with its size in kN; the moment's arc ends on the side its sense leads to.
 TEST(ResultsMenu, ReactionsOfThePortalFrameShowEachValueAndDirection) {
-    SolutionView v(PortalFrame());
+    SolutionView v(kPortalFrame);
     v.view.OnReactions();
     const CRecordingDC dc = v.Paint();
     ASSERT_TRUE(v.messages.Messages().empty());
@@ -137,7 +136,7 @@ TEST(ResultsMenu, ZeroReactionsAreNotDrawn) {
 // The axial diagram: the columns in compression by their feet's vertical reactions, the beam
 // by what the right foot pushes back, a value at each end, and the legend.
 TEST(ResultsMenu, AxialDiagramOfThePortalFrameWithItsEndValues) {
-    SolutionView v(PortalFrame());
+    SolutionView v(kPortalFrame);
     v.view.OnAxial();
     const CRecordingDC dc = v.Paint();
     ASSERT_TRUE(v.messages.Messages().empty());
@@ -257,12 +256,10 @@ bool Crosses(CPoint a, CPoint b, const CRect& r) {
 // The values of every diagram on the examples and on a 3-bay, 3-storey frame cover neither
 // one another, nor the frame's own texts, nor a member.
 TEST(ResultsMenu, ValuesNeverOverlapOneAnotherOrTheFrame) {
-    CFrameBuilder continuous = Section();
-    continuous.Load(continuous.Beam({100, 300}, {160, 300}, "P", "P"), B::UniformLoad(10, 0, 6));
-    continuous.Load(continuous.Beam({160, 300}, {220, 300}, "P", "P"), B::PointLoad(20, 3));
-    const std::vector<std::pair<const char*, CFrameBuilder>> frames = {
-        {"portal", PortalFrame()},
-        {"continuous beam", continuous},
+    const std::vector<std::pair<std::string, CFrameBuilder>> frames = {
+        {"portal-frame", {}},
+        {"continuous-beam", {}},
+        {"pitched-portal", {}},
         {"3 x 3 frame", CFrameBuilder::RigidFrame(3, 3)},
     };
     const std::vector<std::function<void(CBendingMom&)>> modes = {
@@ -273,8 +270,8 @@ TEST(ResultsMenu, ValuesNeverOverlapOneAnotherOrTheFrame) {
     };
     for (const auto& [name, frame] : frames) {
         for (std::size_t mode = 0; mode < modes.size(); ++mode) {
-            SCOPED_TRACE(std::string(name) + ", mode " + std::to_string(mode));
-            SolutionView v(frame);
+            SCOPED_TRACE(name + ", mode " + std::to_string(mode));
+            SolutionView v = name.starts_with("3 x 3") ? SolutionView(frame) : SolutionView(name);
             modes[mode](v.view);
             const CRecordingDC bare = v.Paint();
             v.view.OnDiagramValues();
@@ -376,7 +373,7 @@ TEST(ResultsMenu, MagnificationIsARoundNumberGivingATenthOfTheFrame) {
 // The Results menu's commands wait for a solution; the two diagrams are checked while shown,
 // the two overlays while on.
 TEST(ResultsMenu, EnabledOnceSolvedAndCheckedWhileOn) {
-    SolutionView v(PortalFrame());
+    SolutionView v(kPortalFrame);
     const auto query = [&v](unsigned id) {
         CCmdUI ui(id);
         v.view.OnUpdateResultsMenu(ui);
