@@ -1,6 +1,7 @@
 #include "Structure.h"
 
 #include "BeamSamples.h"
+#include "DiagramFactor.h"
 #include "Stations.h"
 
 #include <algorithm>
@@ -154,21 +155,7 @@ double ScaleOf(const std::vector<CBeam>& beams,
         return 1.0;
     }
     std::sort(extremes.begin(), extremes.end(), Before);
-    double m = std::max(std::fabs(extremes.front()), std::fabs(extremes.back()));
-    // Nothing to scale (all zero) or nothing sensible to scale: draw as it stands.
-    if (!std::isfinite(m) || m < 1e-9) {
-        return 1.0;
-    }
-    double f = 1.0;
-    while (m < 5.5) {
-        m *= 1.5;
-        f *= 1.5;
-    }
-    while (m > 9) {
-        m *= 0.75;
-        f *= 0.75;
-    }
-    return f;
+    return DiagramFactor(std::max(std::fabs(extremes.front()), std::fabs(extremes.back())));
 }
 
 // What both samplings read of a beam's analysis results and loads.

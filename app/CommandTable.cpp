@@ -42,6 +42,16 @@ const std::vector<CCommandInfo>& CCommandTable::Commands() {
          "Display program information, version number and copyright\nAbout"},
         {ID_MANUAL, "Instruction Manual", ""},
         {ID_Problem, "Problem Specification", ""},
+        {ID_REACTIONS, "Support &Reactions",
+         "Show the reactions at every support, in kN and kNm\nSupport Reactions", true},
+        {ID_AXIAL, "&Axial Force Distribution",
+         "Show the axial force in every member, tension and compression\nAxial Forces", true},
+        {ID_DIAGRAM_VALUES, "&Values on Diagrams",
+         "Write the values at the member ends and extremes on the diagrams\nValues", true},
+        {ID_DEFLECTED, "&Deflected Shape",
+         "Show the magnified elastic curve of the frame with its largest "
+         "displacement\nDeflected Shape",
+         true},
         {ID_NEXT_PANE, "", "Switch to the next window pane\nNext Pane"},
         {ID_PREV_PANE, "", "Switch back to the previous window pane\nPrevious Pane"},
     };
@@ -67,6 +77,7 @@ const std::vector<CMenuInfo>& CCommandTable::Menus() {
         {"&View",
          {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, kSeparator, ID_MOMENTS, ID_NEWPROBLEM, ID_BMD,
           ID_SFD, ID_DISP, ID_RESULTS, kSeparator, kSeparator}},
+        {"&Results", {ID_REACTIONS, ID_AXIAL, ID_DIAGRAM_VALUES, ID_DEFLECTED}},
         {"&Help", {ID_APP_ABOUT, ID_MANUAL, ID_Problem, kSeparator}},
     };
     return menus;

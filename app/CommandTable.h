@@ -8,6 +8,7 @@ struct CCommandInfo {
     unsigned nID = 0;
     std::string strMenuText; // "&" marks the mnemonic, "\t" starts the accelerator shown
     std::string strPrompt;   // status-bar prompt, then "\n" and the tool tip when there is one
+    bool bCheckable = false; // shown with a check mark while it is on
 };
 
 // A separator in menu and toolbar lists.

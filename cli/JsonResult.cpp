@@ -1,5 +1,6 @@
 #include "JsonResult.h"
 
+#include "analysis/AxialForce.h"
 #include "analysis/Reactions.h"
 #include "analysis/ResultSummary.h"
 #include "analysis/Structure.h"
@@ -51,13 +52,18 @@ ordered_json BeamObject(const CBeam& beam, const CBeamSamples& samples) {
     for (unsigned r = 0; r < 6; ++r) {
         forces.push_back(Number(beam.GetEndForces()(r, 0)));
     }
+    const CAxialForce axial = CAxialForce::Of(beam);
     return {{"beam", beam.GetBeam()},
             {"length", Number(beam.GetLength())},
             {"end_forces", forces},
             {"moment_min", Number(samples.Moments().Least())},
             {"moment_max", Number(samples.Moments().Greatest())},
             {"shear_min", Number(samples.Shears().Least())},
-            {"shear_max", Number(samples.Shears().Greatest())}};
+            {"shear_max", Number(samples.Shears().Greatest())},
+            {"axial_end1", Number(axial.End1())},
+            {"axial_end2", Number(axial.End2())},
+            {"axial_min", Number(axial.Least())},
+            {"axial_max", Number(axial.Greatest())}};
 }
 
 ordered_json ReactionObject(const SupportReaction& r) {

@@ -8,8 +8,8 @@
 class CStructure;
 
 // Writes the solved problem as one JSON object: the displacement vector in its numbering, every
-// joint with its position, support and displacements, every beam with its end forces and the
-// extremes of its samples (from `samples`, in beam order), every support's reaction and the
-// equilibrium residual.
+// joint with its position, support and displacements, every beam with its end forces, the
+// extremes of its samples (from `samples`, in beam order) and its axial force at both ends and
+// at its extremes, every support's reaction and the equilibrium residual.
 void WriteJsonResult(std::ostream& out, const CStructure& structure,
                      const std::vector<CBeamSamples>& samples);

@@ -54,6 +54,10 @@ only its rotation.
          to end 2 and v a quarter turn anticlockwise from it, except on a vertical beam
          (end 1 on top), where u points up and v to the right. Moments are sagging
          positive (tension on the -v side); the extremes come from the 0.01 m samples.
+         Then "axial_end1", "axial_end2": the axial force at each end, kN, tension
+         positive, and "axial_min", "axial_max": its least and greatest along the beam
+         (it changes only under the vertical loads of an inclined beam, worked out exactly
+         at their ends rather than sampled).
   "reactions": one entry per joint with a support: {"joint": n, "x": kN, "y": kN,
          "moment": kNm}, what the support gives the frame in global axes (x to the right,
          y upward, moment anticlockwise; 0 at a pinned support): the end forces of the

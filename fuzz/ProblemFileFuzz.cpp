@@ -207,6 +207,14 @@ void DrawAsTheProgram(CTrabexDoc& doc) {
         (solution.*show)();
         Repaint(solution, dc);
     }
+    // The Results menu: reactions and values over the moment diagram and its own two diagrams.
+    solution.OnReactions();
+    solution.OnDiagramValues();
+    for (void (CBendingMom::*show)() :
+         {&CBendingMom::OnBmd, &CBendingMom::OnAxial, &CBendingMom::OnDeflected}) {
+        (solution.*show)();
+        Repaint(solution, dc);
+    }
 }
 
 void CheckRefused(CTrabexDoc& doc, const std::vector<unsigned char>& before,

@@ -102,7 +102,8 @@ void CQtMainFrame::BuildActions() {
             }
         }
         action->setShortcuts(keys);
-        action->setCheckable(info.nID == ID_VIEW_TOOLBAR || info.nID == ID_VIEW_STATUS_BAR);
+        action->setCheckable(info.bCheckable || info.nID == ID_VIEW_TOOLBAR ||
+                             info.nID == ID_VIEW_STATUS_BAR);
         const unsigned nID = info.nID;
         connect(action, &QAction::triggered, this, [this, nID] { RunCommand(nID); });
         addAction(action); // accelerators work without a menu item too

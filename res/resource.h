@@ -127,3 +127,8 @@ inline constexpr unsigned ID_SFD = 32783;
 inline constexpr unsigned ID_PROPERTIES = 32784;
 inline constexpr unsigned ID_Problem = 32785;
 inline constexpr unsigned ID_JointsMenu = 32786;
+// The Results menu.
+inline constexpr unsigned ID_REACTIONS = 32787;
+inline constexpr unsigned ID_AXIAL = 32788;
+inline constexpr unsigned ID_DIAGRAM_VALUES = 32789;
+inline constexpr unsigned ID_DEFLECTED = 32790;

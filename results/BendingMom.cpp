@@ -25,6 +25,14 @@ std::span<const CCmdEntry> CBendingMom::GetMessageMap() const {
         CCmdEntry::Command(ID_SFD, &CBendingMom::OnSfd),
         CCmdEntry::Command(ID_DISP, &CBendingMom::OnDisp),
         CCmdEntry::Command(ID_RESULTS, &CBendingMom::OnResults),
+        CCmdEntry::Command(ID_AXIAL, &CBendingMom::OnAxial),
+        CCmdEntry::Command(ID_DEFLECTED, &CBendingMom::OnDeflected),
+        CCmdEntry::Command(ID_REACTIONS, &CBendingMom::OnReactions),
+        CCmdEntry::Command(ID_DIAGRAM_VALUES, &CBendingMom::OnDiagramValues),
+        CCmdEntry::Update(ID_AXIAL, &CBendingMom::OnUpdateResultsMenu),
+        CCmdEntry::Update(ID_DEFLECTED, &CBendingMom::OnUpdateResultsMenu),
+        CCmdEntry::Update(ID_REACTIONS, &CBendingMom::OnUpdateResultsMenu),
+        CCmdEntry::Update(ID_DIAGRAM_VALUES, &CBendingMom::OnUpdateResultsMenu),
         CCmdEntry::Command(ID_FILE_PRINT, &CBendingMom::OnFilePrint),
         CCmdEntry::Command(ID_FILE_PRINT_DIRECT, &CBendingMom::OnFilePrint),
         CCmdEntry::Command(ID_FILE_PRINT_PREVIEW, &CBendingMom::OnFilePrintPreview),
@@ -80,7 +88,7 @@ void CBendingMom::DrawSolution(CDC& dc) {
         return;
     }
     const bool solved = outcome == AnalysisOutcome::Solved;
-    if (!m_bShowBMD && !m_bShowSway && !m_bShowSFD) {
+    if (!m_bShowBMD && !m_bShowSway && !m_bShowSFD && !m_bShowAxial && !m_bShowDeflected) {
         DrawSolvedBanner(dc);
     }
     if (m_bShowBMD) {
@@ -91,6 +99,15 @@ void CBendingMom::DrawSolution(CDC& dc) {
     }
     if (m_bShowSFD) {
         ShowShearForces(dc, solved);
+    }
+    if (m_bShowAxial) {
+        ShowAxialForces(dc, solved);
+    }
+    if (m_bShowDeflected) {
+        DrawTitle(dc, "Structure Deflected Shape:");
+    }
+    if (solved && GetDocument()->m_bLoadsComplete) {
+        DrawResultOverlays(dc);
     }
 }
 
@@ -141,6 +158,8 @@ void CBendingMom::ShowSwayDisplacements(CDC& dc, bool solved) {
 }
 
 void CBendingMom::OnBmd() {
+    m_bShowAxial = false;
+    m_bShowDeflected = false;
     m_bShowBMD = true;
     m_bShowSway = false;
     m_bShowSFD = false;
@@ -151,6 +170,8 @@ void CBendingMom::OnBmd() {
 }
 
 void CBendingMom::OnSfd() {
+    m_bShowAxial = false;
+    m_bShowDeflected = false;
     m_bShowSFD = true;
     if (GetDocument() != nullptr) {
         GetDocument()->MarkShearForcesShown();
@@ -161,6 +182,8 @@ void CBendingMom::OnSfd() {
 }
 
 void CBendingMom::OnDisp() {
+    m_bShowAxial = false;
+    m_bShowDeflected = false;
     m_bShowBMD = false;
     m_bShowSFD = false;
     m_bShowSway = true;

@@ -2,6 +2,9 @@
 
 #include "platform/DocumentView.h"
 
+#include <string>
+#include <vector>
+
 class CStructure;
 class CTrabexDoc;
 
@@ -21,6 +24,13 @@ public:
     void OnSfd();
     void OnDisp();
     void OnResults();
+    // The Results menu: two more diagrams, and the reactions and the diagrams' values over
+    // whatever is shown.
+    void OnAxial();
+    void OnDeflected();
+    void OnReactions();
+    void OnDiagramValues();
+    void OnUpdateResultsMenu(CCmdUI& ui);
 
     // The steps of a repaint, in the order OnDraw runs them.
     void DrawBackground(CDC& dc);
@@ -32,10 +42,18 @@ public:
     void ShowBendingMoments(CDC& dc, bool solved = true);
     void ShowShearForces(CDC& dc, bool solved = true);
     void ShowSwayDisplacements(CDC& dc, bool solved = true);
+    void ShowAxialForces(CDC& dc, bool solved = true);
+    // The deflected shape, the reactions and the values on the diagram shown, as they are
+    // switched on, with one placer for all their labels.
+    void DrawResultOverlays(CDC& dc);
 
     bool m_bShowSFD = false;
     bool m_bShowBMD = false;
     bool m_bShowSway = false;
+    bool m_bShowAxial = false;
+    bool m_bShowDeflected = false;
+    bool m_bShowReactions = false;
+    bool m_bShowValues = false;
     CRect m_rectPrint;
 
 protected:
@@ -45,4 +63,10 @@ private:
     const CStructure& Structure() const;
     void DrawTitle(CDC& dc, const char* title);
     void RefuseResults();
+    void ShowOnly(bool CBendingMom::*diagram);
+    bool ShowsOverlays() const;
+    // Where the frame's own texts went, so that the values written over it keep clear of them.
+    void NoteFrameText(const CDC& dc, CPoint at, const std::string& text);
+    std::vector<CRect> m_frameTexts;
+    CRect DrawingBounds(const CDC& dc) const;
 };

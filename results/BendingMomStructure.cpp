@@ -71,6 +71,7 @@ void CBendingMom::DrawStructure(CDC& dc, CTrabexDoc& document) {
     if (points.empty() || points.size() % 2 != 0) {
         return;
     }
+    m_frameTexts.clear();
     DrawJointLabels(dc);
     for (std::size_t k = 0; k + 1 < points.size(); k += 2) {
         DrawBeam(points[k].x, points[k].y, points[k + 1].x, points[k + 1].y,
@@ -95,7 +96,9 @@ void CBendingMom::DrawJointLabels(CDC& dc) {
     dc.SetTextColor(kJointLabelColour);
     dc.SetBkMode(TRANSPARENT);
     for (const CJoint& joint : Structure().GetJoints()) {
-        dc.TextOut(joint.GetPos().x, joint.GetPos().y, "J" + std::to_string(joint.GetJoint()));
+        const std::string label = "J" + std::to_string(joint.GetJoint());
+        dc.TextOut(joint.GetPos().x, joint.GetPos().y, label);
+        NoteFrameText(dc, joint.GetPos(), label);
     }
     dc.SetTextColor(saved);
     dc.SetBkMode(OPAQUE);
@@ -108,7 +111,9 @@ void CBendingMom::DrawBeam(int x1, int y1, int x2, int y2, int n, CDC& dc) {
         dc.MoveTo(x1, y1);
         dc.LineTo(x2, y2);
         const CPoint label = LabelPosition(x1, y1, x2, y2);
-        dc.TextOut(label.x, label.y, " " + std::to_string(n));
+        const std::string number = " " + std::to_string(n);
+        dc.TextOut(label.x, label.y, number);
+        NoteFrameText(dc, label, number);
     }
     dc.SetBkMode(previousMode);
 }

@@ -189,6 +189,10 @@ TEST(TrabexSolve, JsonGivesTheNumbersOfTheCantilever) {
     EXPECT_NEAR(beam.at("moment_min").get<double>(), -50, 1e-9);
     EXPECT_NEAR(beam.at("moment_max").get<double>(), 0, 1e-9);
     EXPECT_NEAR(beam.at("shear_min").get<double>(), -10, 1e-9);
+    // The 20 kN pull runs unchanged through the beam as tension.
+    for (const char* key : {"axial_end1", "axial_end2", "axial_min", "axial_max"}) {
+        EXPECT_NEAR(beam.at(key).get<double>(), 20, 1e-9) << key;
+    }
     // The wall holds the tip's 20 kN to the right and 10 kN down, and their clockwise 50 kNm.
     ASSERT_EQ(result.at("reactions").size(), 1u);
     const nlohmann::json& reaction = result.at("reactions").at(0);
@@ -219,6 +223,18 @@ TEST(TrabexSolve, JsonReactionsOfThePortalFrameBalanceItsLoads) {
     EXPECT_GT(reactions[0].at("x").get<double>(), 0);
     EXPECT_LT(reactions[1].at("x").get<double>(), 0);
     EXPECT_LT(result.at("equilibrium_residual").get<double>(), 1e-9);
+    // Each column carries its foot's vertical reaction in compression, and the beam is
+    // squeezed by what the right foot pushes back.
+    const nlohmann::json& beams = result.at("beams");
+    const double axial[][2] = {{-reactions[0].at("y").get<double>(), 0},
+                               {reactions[1].at("x").get<double>(), 1},
+                               {-reactions[1].at("y").get<double>(), 2}};
+    for (const auto& [n, beam] : axial) {
+        const nlohmann::json& b = beams.at(static_cast<std::size_t>(beam));
+        for (const char* key : {"axial_end1", "axial_end2", "axial_min", "axial_max"}) {
+            EXPECT_NEAR(b.at(key).get<double>(), n, 1e-9) << key << " of beam " << beam + 1;
+        }
+    }
 }
 
 struct FailureCase {
