@@ -102,6 +102,7 @@ BENCHMARK(SolvePipeline)
     ->Args({50, 20})
     ->Args({100, 50})
     ->Args({200, 100})
+    ->Args({400, 200})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
