@@ -5,8 +5,9 @@
 
 // Memory that solving a frame takes for each of its beams, with the summary printed and no
 // sample lists kept: the beam's records, matrices, stiffness terms and end forces, and its
-// share of the stiffness and of its factor. Measured on rigid frames up to 160 000 beams, with
-// a margin for the factor's fill, which grows a little faster than the beams.
+// share of the stiffness and of its factor. trabex-solve peaks at 4.3 kB a beam on a rigid
+// frame of 160 000 beams; the rest is a margin for the factor's fill, which grows a little
+// faster than the beams, and for less regular frames.
 inline constexpr double kSolvingBytesPerBeam = 8000;
 // What solving one problem may take, so that it runs on a machine with 2 GB to spare.
 inline constexpr double kMaxSolvingBytes = 1.6e9;
