@@ -67,7 +67,7 @@ void SolvePipeline(benchmark::State& state) {
         auto doc = std::make_unique<CTrabexDoc>();
         std::string error;
         times.Start();
-        if (!LoadProblemBytes(*doc, bytes, "frame", error)) {
+        if (!LoadProblemBytes(*doc, bytes, "frame", error, SampleUse::Printed)) {
             state.SkipWithError(error.c_str());
             return;
         }
