@@ -140,4 +140,25 @@ TEST(SparseSolver, BothFactorisationsRefuseAtTheSamePivot) {
     }
 }
 
+// The ordering is given to Eigen the right way round: on a grid of 40 x 40 unknowns, springs
+// joining each to its neighbours, it leaves less fill than Eigen's own AMD (the wrong way
+// round it would leave far more).
+TEST(AmdOrdering, LeavesLessFillThanEigensOwnOnAGrid) {
+    constexpr int side = 40;
+    std::vector<Term> terms;
+    for (int i = 0; i < side * side; ++i) {
+        AddSpring(terms, i, i % side + 1 < side ? i + 1 : -1, 1);
+        AddSpring(terms, i, i + side < side * side ? i + side : -1, 1);
+    }
+    Eigen::SparseMatrix<double> k(side * side, side * side);
+    k.setFromTriplets(terms.begin(), terms.end());
+    Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Lower, CAmdOrdering> ours(k);
+    Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> eigens(k);
+    ASSERT_EQ(ours.info(), Eigen::Success);
+    ASSERT_EQ(eigens.info(), Eigen::Success);
+    const auto ourFill = ours.matrixL().nestedExpression().nonZeros();
+    const auto eigensFill = eigens.matrixL().nestedExpression().nonZeros();
+    EXPECT_LT(ourFill, eigensFill);
+}
+
 } // namespace
