@@ -40,11 +40,9 @@ double SamplingWork(const std::vector<CBeam>& beams) {
 std::string FindSamplingFault(const std::vector<CBeam>& beams) {
     double stations = 0;
     double metres = 0;
-    std::size_t sets = 0;
     for (const CBeam& beam : beams) {
         stations += Stations(beam);
         metres += beam.GetLength();
-        sets += beam.GetLoads().size();
     }
     if (stations > kMaxSampleStations && metres > kMaxTotalBeamLength) {
         return "its beams measure " + RoundedUp(metres) + " m in all, more than the " +
@@ -57,8 +55,18 @@ std::string FindSamplingFault(const std::vector<CBeam>& beams) {
                RoundedUp(stations) + " stations in all, more than the " +
                Rounded(kMaxSampleStations / 1e6) + " million a problem may hold.";
     }
+    return FindSamplingWorkFault(beams);
+}
+
+std::string FindSamplingWorkFault(const std::vector<CBeam>& beams) {
     const double work = SamplingWork(beams);
     if (work > kMaxSamplingWork) {
+        double metres = 0;
+        std::size_t sets = 0;
+        for (const CBeam& beam : beams) {
+            metres += beam.GetLength();
+            sets += beam.GetLoads().size();
+        }
         return "its beams carry too many load sets for their length: " + std::to_string(sets) +
                " load sets on " + Rounded(metres) +
                " m of beams, which would take every repaint about " + RoundedUp(work) +

@@ -27,3 +27,5 @@ double SamplingWork(const std::vector<CBeam>& beams);
 // Why these beams, each no longer than kMaxBeamLength, are more than the sampling can take, as
 // the end of a sentence ("its beams measure ..."), or an empty string.
 std::string FindSamplingFault(const std::vector<CBeam>& beams);
+// The load-evaluation part of FindSamplingFault alone, for a program that keeps no lists.
+std::string FindSamplingWorkFault(const std::vector<CBeam>& beams);

@@ -1,5 +1,7 @@
 #include "SparseSolver.h"
 
+#include "SupernodalFactor.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -15,6 +17,10 @@ constexpr double kSmallestPivot = 1e-12;
 
 } // namespace
 
+CSparseSolver::CSparseSolver(Factorisation method) : m_method(method) {}
+
+CSparseSolver::~CSparseSolver() = default;
+
 bool CSparseSolver::SamePattern() const {
     const int n = static_cast<int>(m_scaled.outerSize());
     const int nnz = static_cast<int>(m_scaled.nonZeros());
@@ -23,9 +29,7 @@ bool CSparseSolver::SamePattern() const {
            std::equal(m_inner.begin(), m_inner.end(), m_scaled.innerIndexPtr());
 }
 
-const Eigen::VectorXd& CSparseSolver::Solve(int n,
-                                            const std::vector<CStructure::StiffnessTerm>& terms,
-                                            const math::matrix& f) {
+void CSparseSolver::Scale(int n, const std::vector<CStructure::StiffnessTerm>& terms) {
     for (const CStructure::StiffnessTerm& term : terms) {
         if (term.r < 0 || term.c < 0 || term.r >= n || term.c >= n) {
             throw math::matrix_error("matrixT::operator(): Index out of range!");
@@ -43,12 +47,36 @@ const Eigen::VectorXd& CSparseSolver::Solve(int n,
     }
     m_scaled = m_scale.asDiagonal() * m_k * m_scale.asDiagonal();
     m_scaled.makeCompressed();
-    if (!SamePattern()) {
-        m_ldlt.analyzePattern(m_scaled);
-        const int nnz = static_cast<int>(m_scaled.nonZeros());
-        m_outer.assign(m_scaled.outerIndexPtr(), m_scaled.outerIndexPtr() + n + 1);
-        m_inner.assign(m_scaled.innerIndexPtr(), m_scaled.innerIndexPtr() + nnz);
+}
+
+// CHOLMOD is opened only for the first frame that needs it, and only once per solver.
+bool CSparseSolver::UsesSupernodal(int n) {
+    const bool wanted = m_method == Factorisation::Supernodal ||
+                        (m_method == Factorisation::BySize && n >= kSupernodalUnknowns);
+    if (wanted && !m_supernodal && !m_supernodalMissing) {
+        m_supernodal = CSupernodalFactor::Open();
+        m_supernodalMissing = !m_supernodal;
     }
+    return wanted && m_supernodal;
+}
+
+void CSparseSolver::Analyse(bool supernodal) {
+    // Forgotten first, so that a failed analysis is never taken for this pattern's.
+    m_outer.clear();
+    m_inner.clear();
+    m_factorIsSupernodal = supernodal;
+    if (supernodal) {
+        m_supernodal->Analyse(m_scaled);
+    } else {
+        m_ldlt.analyzePattern(m_scaled);
+    }
+    const int n = static_cast<int>(m_scaled.outerSize());
+    const int nnz = static_cast<int>(m_scaled.nonZeros());
+    m_outer.assign(m_scaled.outerIndexPtr(), m_scaled.outerIndexPtr() + n + 1);
+    m_inner.assign(m_scaled.innerIndexPtr(), m_scaled.innerIndexPtr() + nnz);
+}
+
+void CSparseSolver::FactoriseSimplicial() {
     m_ldlt.factorize(m_scaled);
     if (m_ldlt.info() != Eigen::Success) {
         ThrowSingular();
@@ -59,11 +87,40 @@ const Eigen::VectorXd& CSparseSolver::Solve(int n,
             ThrowSingular();
         }
     }
+}
+
+// The scaled diagonal is 1, so the first pivot is 1 and none exceeds it: the estimate is the
+// smallest pivot, and the bound is the simplicial factorisation's.
+void CSparseSolver::FactoriseSupernodal() {
+    const double rcond = m_supernodal->Factorise(m_scaled);
+    if (!(rcond >= kSmallestPivot)) {
+        ThrowSingular();
+    }
+}
+
+const Eigen::VectorXd& CSparseSolver::Solve(int n,
+                                            const std::vector<CStructure::StiffnessTerm>& terms,
+                                            const math::matrix& f) {
+    Scale(n, terms);
+    const bool supernodal = UsesSupernodal(n);
+    if (!SamePattern() || supernodal != m_factorIsSupernodal) {
+        Analyse(supernodal);
+    }
+    if (supernodal) {
+        FactoriseSupernodal();
+    } else {
+        FactoriseSimplicial();
+    }
     m_rhs.resize(n);
     for (int i = 0; i < n; ++i) {
         m_rhs(i) = m_scale(i) * f(static_cast<unsigned>(i), 0);
     }
-    m_d = m_scale.asDiagonal() * m_ldlt.solve(m_rhs);
+    if (supernodal) {
+        m_supernodal->Solve(m_rhs, m_d);
+    } else {
+        m_d = m_ldlt.solve(m_rhs);
+    }
+    m_d = m_scale.asDiagonal() * m_d;
     for (int i = 0; i < n; ++i) {
         if (!std::isfinite(m_d(i))) {
             ThrowSingular();

@@ -106,6 +106,8 @@ public:
         int col() const { return c; }
         double value() const { return v; }
     };
+    // The assembled stiffness, term by term, as the solution reads it.
+    const std::vector<StiffnessTerm>& GetStiffnessTerms() const { return m_stiffnessTerms; }
 
 private:
     bool CheckBeams(CMessageSink& messages);

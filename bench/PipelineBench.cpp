@@ -67,7 +67,7 @@ void SolvePipeline(benchmark::State& state) {
         auto doc = std::make_unique<CTrabexDoc>();
         std::string error;
         times.Start();
-        if (!LoadProblemBytes(*doc, bytes, "frame", error)) {
+        if (!LoadProblemBytes(*doc, bytes, "frame", error, SampleUse::Printed)) {
             state.SkipWithError(error.c_str());
             return;
         }
@@ -102,6 +102,7 @@ BENCHMARK(SolvePipeline)
     ->Args({50, 20})
     ->Args({100, 50})
     ->Args({200, 100})
+    ->Args({400, 200})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 

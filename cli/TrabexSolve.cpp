@@ -126,7 +126,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
 int Run(const Options& options, CStageTimes& times) {
     CTrabexDoc doc;
     std::string error;
-    if (!LoadProblemFile(doc, options.file, error)) {
+    if (!LoadProblemFile(doc, options.file, error, SampleUse::Printed)) {
         std::cerr << error << '\n';
         return kUnreadable;
     }

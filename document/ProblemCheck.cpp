@@ -2,6 +2,7 @@
 
 #include "TrabexDoc.h"
 #include "analysis/SamplingLimits.h"
+#include "analysis/SolvingLimits.h"
 #include "platform/Format.h"
 
 #include <array>
@@ -137,11 +138,17 @@ std::string CheckList(const std::vector<Record>& list, const char* kind, Check c
 
 } // namespace
 
-std::string FindProblemFault(const CTrabexDoc& doc) {
+std::string FindProblemFault(const CTrabexDoc& doc, SampleUse use) {
     const CStructure& structure = doc.GetStructure();
     std::string fault = CheckList(structure.GetBeams(), "beam ", CheckBeam);
     if (fault.empty()) {
-        fault = FindSamplingFault(structure.GetBeams());
+        fault = FindSolvingFault(structure.GetBeams().size());
+    }
+    // The sample lists that the diagrams keep bound the length of the beams; a program that
+    // keeps only the printed samples pays for their length in time alone.
+    if (fault.empty()) {
+        fault = use == SampleUse::Diagrams ? FindSamplingFault(structure.GetBeams())
+                                           : FindSamplingWorkFault(structure.GetBeams());
     }
     if (fault.empty()) {
         fault = CheckList(structure.GetJoints(), "joint ", CheckJoint);

@@ -16,10 +16,6 @@
 
 namespace {
 
-// Far beyond any frame drawn by hand, but small enough to read into memory safely.
-// 16 MiB hold over 200 000 beams.
-constexpr std::size_t kMaxFileBytes = std::size_t{16} * 1024 * 1024;
-
 std::string TooLarge(std::size_t size) {
     return "the file is too large to be a problem file (" + std::to_string(size) + " bytes).";
 }
@@ -95,7 +91,7 @@ std::string ReadWholeFile(const std::string& path, std::vector<unsigned char>& b
     if (flags < 0 || ::fcntl(file.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
         return SystemText(errno) + ".";
     }
-    if (static_cast<std::size_t>(info.st_size) > kMaxFileBytes) {
+    if (static_cast<std::size_t>(info.st_size) > kMaxProblemFileBytes) {
         return TooLarge(static_cast<std::size_t>(info.st_size));
     }
     if (info.st_size == 0) {
@@ -114,7 +110,8 @@ std::string ReadWholeFile(const std::string& path, std::vector<unsigned char>& b
 
 // Reads the bytes into a fresh document, so that nothing of the open problem is touched until
 // the whole file has been read and checked.
-std::string ReadFreshDocument(const std::vector<unsigned char>& bytes, CTrabexDoc& fresh) {
+std::string ReadFreshDocument(const std::vector<unsigned char>& bytes, CTrabexDoc& fresh,
+                              SampleUse use) {
     try {
         CArchive ar(bytes);
         fresh.Serialize(ar);
@@ -125,7 +122,7 @@ std::string ReadFreshDocument(const std::vector<unsigned char>& bytes, CTrabexDo
     } catch (const CArchiveException& e) {
         return e.what();
     }
-    return FindProblemFault(fresh);
+    return FindProblemFault(fresh, use);
 }
 
 bool WriteAll(int fd, const std::vector<unsigned char>& bytes) {
@@ -248,15 +245,15 @@ std::filesystem::path SaveTarget(const std::filesystem::path& path, std::string&
 } // namespace
 
 bool LoadProblemBytes(CTrabexDoc& doc, const std::vector<unsigned char>& bytes,
-                      const std::string& name, std::string& error) {
-    if (bytes.size() > kMaxFileBytes) {
+                      const std::string& name, std::string& error, SampleUse use) {
+    if (bytes.size() > kMaxProblemFileBytes) {
         error = OpenFailure(name, TooLarge(bytes.size()));
         return false;
     }
     CTrabexDoc fresh;
     std::string fault;
     try {
-        fault = ReadFreshDocument(bytes, fresh);
+        fault = ReadFreshDocument(bytes, fresh, use);
     } catch (const std::bad_alloc&) {
         fault = "there is not enough memory to read it.";
     }
@@ -268,14 +265,14 @@ bool LoadProblemBytes(CTrabexDoc& doc, const std::vector<unsigned char>& bytes,
     return true;
 }
 
-bool LoadProblemFile(CTrabexDoc& doc, const std::string& path, std::string& error) {
+bool LoadProblemFile(CTrabexDoc& doc, const std::string& path, std::string& error, SampleUse use) {
     std::vector<unsigned char> bytes;
     const std::string fault = ReadWholeFile(path, bytes);
     if (!fault.empty()) {
         error = OpenFailure(path, fault);
         return false;
     }
-    return LoadProblemBytes(doc, bytes, path, error);
+    return LoadProblemBytes(doc, bytes, path, error, use);
 }
 
 std::vector<unsigned char> StoreProblemBytes(CTrabexDoc& doc) {

@@ -295,4 +295,32 @@ TEST(ProblemFile, LoadSetsAndBeamLengthsAreBoundedPerBeamAndInAll) {
     EXPECT_EQ(doc.GetStructure().GetBeams().size(), 299u);
 }
 
+// The command-line solver keeps only the samples it prints, so the length of the beams costs
+// it no memory: it reads what the desktop program refuses for its diagrams' lists, but not
+// more load evaluations than the desktop program would take.
+TEST(ProblemFile, AProgramThatKeepsOnlyPrintedSamplesTakesLongerBeams) {
+    const auto withBeams = [](std::size_t beams, std::size_t sets) {
+        CTrabexDoc doc = fixtures::MakeOneBeamProblem();
+        std::vector<CBeam>& list = EditStructure(doc).GetBeams();
+        list.front().SetLength(1000);
+        list.front().GetLoads().assign(sets, CPureLoads{});
+        list.resize(beams, list.front());
+        return StoreProblemBytes(doc);
+    };
+    const Bytes longer = withBeams(1000, 0);
+    CTrabexDoc doc;
+    std::string error;
+    EXPECT_FALSE(LoadProblemBytes(doc, longer, "diagrams", error, SampleUse::Diagrams));
+    EXPECT_EQ(error, "Cannot open problem file \"diagrams\": its beams measure 1000000 m in all, "
+                     "more than the 300 km of beams a problem may hold.");
+    EXPECT_TRUE(LoadProblemBytes(doc, longer, "printed", error, SampleUse::Printed)) << error;
+    EXPECT_EQ(doc.GetStructure().GetBeams().size(), 1000u);
+    EXPECT_FALSE(LoadProblemBytes(doc, withBeams(4, 1000), "four", error, SampleUse::Printed));
+    EXPECT_EQ(error, "Cannot open problem file \"four\": its beams carry too many load sets for "
+                     "their length: 4000 load sets on 4000 m of beams, which would take every "
+                     "repaint about 400008000 load evaluations, more than the 300 million a "
+                     "problem may take.");
+    EXPECT_EQ(doc.GetStructure().GetBeams().size(), 1000u);
+}
+
 } // namespace

@@ -241,4 +241,30 @@ TEST_F(ProblemOpen, SpecialFilesAreRefusedAtOnceWithWhatIsWrong) {
     }
 }
 
+// A file larger than the largest problem that may be solved is refused from its size alone,
+// before anything is read; one at the bound goes on to be read (this one is all zeros, a
+// problem with no lists that then runs on for the rest of the file). The files are sparse.
+TEST_F(ProblemOpen, FilesLargerThanAnySolvableProblemAreRefusedBeforeReading) {
+    const struct {
+        std::size_t size;
+        std::string reason;
+    } cases[] = {
+        {kMaxProblemFileBytes + 1, "the file is too large to be a problem file (" +
+                                       std::to_string(kMaxProblemFileBytes + 1) + " bytes)."},
+        {kMaxProblemFileBytes, "the file goes on for "},
+    };
+    for (const auto& c : cases) {
+        const fs::path path = m_folder / "large";
+        std::ofstream(path).close();
+        fs::resize_file(path, c.size);
+        CTrabexDoc doc = fixtures::MakeThreeLoadsProblem();
+        std::string error;
+        EXPECT_FALSE(LoadProblemFile(doc, path.string(), error, SampleUse::Printed));
+        EXPECT_EQ(error.rfind("Cannot open problem file \"" + path.string() + "\": " + c.reason, 0),
+                  0u)
+            << error;
+        EXPECT_EQ(doc.GetStructure().GetBeams().size(), 1u);
+    }
+}
+
 } // namespace
