@@ -1,6 +1,7 @@
 #include "StructureDiagrams.h"
 
 #include "analysis/DofIndex.h"
+#include "analysis/JointIndex.h"
 #include "analysis/Stations.h"
 #include "analysis/Structure.h"
 #include "model/DrawingScale.h"
@@ -9,11 +10,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <limits>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -191,19 +194,30 @@ std::optional<double> SwayScale(const std::vector<CJoint>& dofJoints,
     return g;
 }
 
-// Moves one member end by the displacement of every free joint at its position, x to the right
-// and y upward on the screen (screen y grows downward).
-CPoint DisplacedEnd(CPoint end, const std::vector<CJoint>& dofJoints,
-                    const math::matrix& displacements, double g) {
-    CPoint moved = end;
+// Where each position with a free joint moves to: by the displacement of every free joint
+// there in turn, x to the right and y upward on the screen (screen y grows downward). Worked
+// out once per position, so that many joints at one position and many member ends there cost
+// their sum, not their product.
+using MovedPositions = std::unordered_map<std::uint64_t, CPoint, PositionKeyHash>;
+
+MovedPositions MovePositions(const std::vector<CJoint>& dofJoints,
+                             const math::matrix& displacements, double g) {
+    MovedPositions moved;
     for (const CJoint& joint : dofJoints) {
-        if (joint.GetPos() == end && joint.GetSupport() == "N") {
-            const JointDofs dofs = NormalJointDofs(joint.GetDofOrdinal());
-            moved.x = Trunc(g * ReadDisplacement(displacements, dofs.x) + moved.x);
-            moved.y = Trunc(moved.y - g * ReadDisplacement(displacements, dofs.y));
+        if (joint.GetSupport() != "N") {
+            continue;
         }
+        CPoint& to = moved.try_emplace(PositionKey(joint.GetPos()), joint.GetPos()).first->second;
+        const JointDofs dofs = NormalJointDofs(joint.GetDofOrdinal());
+        to.x = Trunc(g * ReadDisplacement(displacements, dofs.x) + to.x);
+        to.y = Trunc(to.y - g * ReadDisplacement(displacements, dofs.y));
     }
     return moved;
+}
+
+CPoint DisplacedEnd(CPoint end, const MovedPositions& moved) {
+    const auto found = moved.find(PositionKey(end));
+    return found != moved.end() ? found->second : end;
 }
 
 } // namespace
@@ -227,11 +241,11 @@ void DrawSwayDisplacements(CDC& dc, const CStructure& structure, CMessageSink& m
         if (!scale) {
             return;
         }
-        const double g = *scale;
+        const MovedPositions moved = MovePositions(dofJoints, displacements, *scale);
         chords.reserve(structure.GetBeams().size());
         for (const CBeam& beam : structure.GetBeams()) {
-            chords.emplace_back(DisplacedEnd(beam.GetEnd1(), dofJoints, displacements, g),
-                                DisplacedEnd(beam.GetEnd2(), dofJoints, displacements, g));
+            chords.emplace_back(DisplacedEnd(beam.GetEnd1(), moved),
+                                DisplacedEnd(beam.GetEnd2(), moved));
         }
     } catch (const std::exception& e) {
         messages.Show(std::string(e.what()) + "Global Displacement matrix exception!");
