@@ -2,6 +2,7 @@
 
 #include "analysis/DofIndex.h"
 #include "analysis/JointIndex.h"
+#include "analysis/SampleLists.h"
 #include "analysis/Stations.h"
 #include "analysis/Structure.h"
 #include "model/DrawingScale.h"
@@ -111,8 +112,8 @@ private:
     double m_cy = 0;
 };
 
-std::vector<CPoint> MomentPolygon(const CBeam& beam, double factor) {
-    const std::vector<double>& samples = beam.GetBM();
+std::vector<CPoint> MomentPolygon(const CBeam& beam, const std::vector<double>& samples,
+                                  double factor) {
     const DiagramAxes axes(beam);
     std::vector<CPoint> points;
     points.reserve(samples.size() + 2);
@@ -128,8 +129,8 @@ std::vector<CPoint> MomentPolygon(const CBeam& beam, double factor) {
 
 // The shear polygon walks the stations by position, as the samples were taken, and always
 // closes at end 2.
-std::vector<CPoint> ShearPolygon(const CBeam& beam, double factor) {
-    const std::vector<double>& samples = beam.GetSF();
+std::vector<CPoint> ShearPolygon(const CBeam& beam, const std::vector<double>& samples,
+                                 double factor) {
     const DiagramAxes axes(beam);
     const double length = beam.GetLength();
     std::vector<CPoint> points;
@@ -146,14 +147,16 @@ std::vector<CPoint> ShearPolygon(const CBeam& beam, double factor) {
     return points;
 }
 
-// One filled polygon a beam that holds samples of the diagram.
+// One filled polygon a beam that holds samples of the diagram. A beam's samples are read (or
+// worked out again) one beam at a time, so drawing holds one beam's list at most.
 void DrawDiagram(CDC& dc, const CStructure& structure, double factor,
-                 const std::vector<double>& (CBeam::*samples)() const,
-                 std::vector<CPoint> (*polygon)(const CBeam&, double)) {
+                 CSampleList (*samplesOf)(const CBeam&),
+                 std::vector<CPoint> (*polygon)(const CBeam&, const std::vector<double>&, double)) {
     CSelectObject<CBrush> brush(dc, CBrush::Solid(kDiagramFill));
     for (const CBeam& beam : structure.GetBeams()) {
-        if (!(beam.*samples)().empty()) {
-            dc.Polygon(polygon(beam, factor));
+        const CSampleList samples = samplesOf(beam);
+        if (!samples.Values().empty()) {
+            dc.Polygon(polygon(beam, samples.Values(), factor));
         }
     }
 }
@@ -223,11 +226,12 @@ CPoint DisplacedEnd(CPoint end, const MovedPositions& moved) {
 } // namespace
 
 void DrawBendingMoments(CDC& dc, const CStructure& structure) {
-    DrawDiagram(dc, structure, structure.BendingMomentScale(), &CBeam::GetBM, &MomentPolygon);
+    DrawDiagram(dc, structure, structure.BendingMomentScale(), &CSampleList::Moments,
+                &MomentPolygon);
 }
 
 void DrawShearForces(CDC& dc, const CStructure& structure) {
-    DrawDiagram(dc, structure, structure.ShearForceScale(), &CBeam::GetSF, &ShearPolygon);
+    DrawDiagram(dc, structure, structure.ShearForceScale(), &CSampleList::Shears, &ShearPolygon);
 }
 
 // The displaced ends are worked out aside: the beams' stored draw points are saved with the
