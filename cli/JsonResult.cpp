@@ -1,5 +1,6 @@
 #include "JsonResult.h"
 
+#include "analysis/LinearTheory.h"
 #include "analysis/Reactions.h"
 #include "analysis/ResultSummary.h"
 #include "analysis/Structure.h"
@@ -114,5 +115,6 @@ void WriteJsonResult(std::ostream& out, const CStructure& structure,
     json.List("reactions", reactions.size(),
               [&](std::size_t i) { return ReactionObject(reactions[i]); });
     json.Member("equilibrium_residual", Number(EquilibriumResidual(structure, reactions)));
+    json.Member("linear_theory_holds", !LinearTheoryWarning(structure).has_value());
     json.End();
 }

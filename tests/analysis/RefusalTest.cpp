@@ -158,6 +158,16 @@ std::vector<RefusalCase> RefusalCases() {
         cases.push_back({"end forces too large", f, kResultsNotFinite});
     }
     {
+        // Each end force is a number, but the reactions sum past the largest one in the
+        // equilibrium check.
+        CFrameBuilder f = Section();
+        f.Beam({100, 300}, {150, 300}, "F", "N");
+        f.Beam({100, 400}, {150, 400}, "F", "N");
+        f.JointLoad({150, 300}, 1e308, 0, 0);
+        f.JointLoad({150, 400}, 1e308, 0, 0);
+        cases.push_back({"equilibrium check too large", f, kResultsNotFinite});
+    }
+    {
         // The fixed-end forces of 1e308 kN at midspan overflow before anything is solved.
         CFrameBuilder f = Section();
         f.Load(f.Beam({100, 300}, {180, 300}, "F", "N"), B::PointLoad(1e308, 4));
