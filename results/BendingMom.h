@@ -44,5 +44,6 @@ protected:
 private:
     const CStructure& Structure() const;
     void DrawTitle(CDC& dc, const char* title);
+    void DrawLinearTheoryWarning(CDC& dc);
     void RefuseResults();
 };
