@@ -51,7 +51,5 @@ std::optional<std::string> LinearTheoryWarning(const CStructure& structure) {
         return std::nullopt;
     }
     return "Warning: a joint moves " + FourDigits(largest) + " m, more than the " +
-           FourDigits(size) +
-           " m across the whole frame, so linear theory no longer holds and these results "
-           "do not describe it: check the section values and the loads.";
+           FourDigits(size) + " m the frame measures across: linear theory no longer holds.";
 }

@@ -25,13 +25,11 @@ const Case kCases[] = {
     // 4.065 m: large, but less than the frame measures.
     {"drops most of its length", 50, std::nullopt},
     {"drops more than its length", 30,
-     "Warning: a joint moves 6.775 m, more than the 5 m across the whole frame, so linear "
-     "theory no longer holds and these results do not describe it: check the section values "
-     "and the loads."},
+     "Warning: a joint moves 6.775 m, more than the 5 m the frame measures across: linear "
+     "theory no longer holds."},
     {"absurd section", 1e-20,
-     "Warning: a joint moves 2.033e+22 m, more than the 5 m across the whole frame, so linear "
-     "theory no longer holds and these results do not describe it: check the section values "
-     "and the loads."},
+     "Warning: a joint moves 2.033e+22 m, more than the 5 m the frame measures across: linear "
+     "theory no longer holds."},
 };
 
 TEST(LinearTheory, AJointMovingFurtherThanTheFrameMeasuresIsWarnedOf) {

@@ -155,9 +155,8 @@ TEST(TrabexSolve, AJointMovingFurtherThanTheFrameIsWarnedOf) {
     const std::vector<std::string> lines = Lines(summary.out);
     ASSERT_EQ(lines.size(), 6u) << summary.out;
     EXPECT_EQ(lines[4].rfind("Joint number {2}", 0), 0u);
-    EXPECT_EQ(lines[5], "Warning: a joint moves 20.83 m, more than the 5 m across the whole "
-                        "frame, so linear theory no longer holds and these results do not "
-                        "describe it: check the section values and the loads.");
+    EXPECT_EQ(lines[5], "Warning: a joint moves 20.83 m, more than the 5 m the frame measures "
+                        "across: linear theory no longer holds.");
     const Outcome json = RunSolve({"--json", file}, "slender-json");
     EXPECT_EQ(json.status, 0) << json.err;
     EXPECT_EQ(nlohmann::json::parse(json.out).at("linear_theory_holds"), false);

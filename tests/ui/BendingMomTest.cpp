@@ -288,9 +288,8 @@ TEST_F(SolutionView, ResultsCommandOpensTheResultsDialogAndRepaintsAfterIt) {
 // every diagram, repaint after repaint, and never a box.
 TEST_F(SolutionView, AJointMovingFurtherThanTheFrameIsWarnedOfOnTheDrawing) {
     const std::string warning =
-        "Warning: a joint moves 208.3 m, more than the 5 m across the whole frame, so linear "
-        "theory no longer holds and these results do not describe it: check the section "
-        "values and the loads.";
+        "Warning: a joint moves 208.3 m, more than the 5 m the frame measures across: linear "
+        "theory no longer holds.";
     problems::Cantilever(doc);
     Render();
     EXPECT_EQ(dc.FindText(warning), nullptr);
