@@ -36,4 +36,8 @@ public:
     virtual void Exit() = 0;
 
     virtual void StoreRecentFiles(const std::vector<std::string>& paths) = 0;
+
+    // Where the manual view looks for manual.txt, most wanted first. A host that does not know
+    // where the program is installed offers the current directory alone.
+    virtual std::vector<std::string> ManualFiles() const { return {"manual.txt"}; }
 };

@@ -45,6 +45,9 @@ CView& CMainFrame::AddView(std::unique_ptr<CView> view, unsigned nPaneId) {
     if (auto* pDocView = dynamic_cast<CDocumentView<CTrabexDoc>*>(&added)) {
         pDocView->SetDocument(&m_doc);
     }
+    if (auto* pManual = dynamic_cast<CManualView1*>(&added)) {
+        pManual->SetManualFiles(m_host.ManualFiles());
+    }
     return added;
 }
 

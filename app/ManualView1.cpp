@@ -3,6 +3,7 @@
 #include "platform/DC.h"
 #include "platform/MessageSink.h"
 
+#include <algorithm>
 #include <fstream>
 
 void CManualView1::OnInitialUpdate() {
@@ -32,7 +33,9 @@ bool CManualView1::ReadManual(const std::string& fileName, std::vector<std::stri
 
 void CManualView1::OnDraw(CDC& dc) {
     std::vector<std::string> lines;
-    if (!ReadManual("manual.txt", lines)) {
+    const bool bFound = std::ranges::any_of(
+        m_manualFiles, [&lines](const std::string& path) { return ReadManual(path, lines); });
+    if (!bFound) {
         Messages().Show("Please Ensure that manual is in same directory as program!");
         return;
     }

@@ -9,6 +9,7 @@
 #include "document/ProblemFile.h"
 #include "document/TrabexDoc.h"
 #include "platform/MessageSink.h"
+#include "res/Version.h"
 
 #include <iostream>
 #include <string>
@@ -24,6 +25,7 @@ const char* const kHelp =
     R"(Usage: trabex-solve [--json] FILE
        trabex-solve [--json] --timings FILE
        trabex-solve --help
+       trabex-solve --version
 
 Loads the Trabex problem file FILE, analyses the plane frame it holds exactly as the
 solution view does on a repaint (member loads, stiffness, displacements, end forces, and the
@@ -91,6 +93,7 @@ public:
 
 struct Options {
     bool help = false;
+    bool version = false;
     bool json = false;
     bool timings = false;
     std::string file;
@@ -102,6 +105,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
     for (const std::string& arg : args) {
         if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else if (arg == "--json") {
             options.json = true;
         } else if (arg == "--timings") {
@@ -114,7 +119,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
             options.error = "more than one problem file given";
         }
     }
-    if (!options.help && options.error.empty() && options.file.empty()) {
+    if (!options.help && !options.version && options.error.empty() && options.file.empty()) {
         options.error = "no problem file given";
     }
     return options;
@@ -173,6 +178,10 @@ int main(int argc, char** argv) {
     const Options options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (options.help) {
         std::cout << kHelp;
+        return kSolved;
+    }
+    if (options.version) {
+        std::cout << "trabex-solve " << kTrabexVersion << '\n';
         return kSolved;
     }
     if (!options.error.empty()) {

@@ -1,18 +1,21 @@
 #include "AboutDlg.h"
 
+#include "ProgramIdentity.h"
+
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QStyle>
 #include <QVBoxLayout>
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("IDD_ABOUTBOX");
     setWindowTitle("About Trabex");
     auto* icon = new QLabel(this);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+    icon->setPixmap(CProgramIdentity::WindowIcon().pixmap(32, 32));
     auto* name = new QLabel("Trabex Version 2.5", this);
     name->setObjectName("IDC_NAME");
+    auto* version = new QLabel("Version " + CProgramIdentity::Version(), this);
+    version->setObjectName("IDC_VERSION");
     auto* what = new QLabel("Linear static analysis of plane steel frames\n"
                             "by the direct stiffness method.",
                             this);
@@ -22,6 +25,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
 
     auto* texts = new QVBoxLayout;
     texts->addWidget(name);
+    texts->addWidget(version);
     texts->addWidget(what);
     auto* row = new QHBoxLayout;
     row->addWidget(icon, 0, Qt::AlignTop);

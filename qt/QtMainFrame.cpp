@@ -2,6 +2,7 @@
 
 #include "AboutDlg.h"
 #include "PrintJob.h"
+#include "ProgramIdentity.h"
 #include "QtViewHost.h"
 #include "ToolBarIcons.h"
 #include "app/CommandTable.h"
@@ -273,7 +274,13 @@ void CQtMainFrame::PrintSetup() {
     setup.exec();
 }
 
+void CQtMainFrame::LabelPrint(QPrinter& printer) {
+    printer.setDocName(ToQ(m_app->GetDocument().GetTitle()));
+    printer.setCreator(CProgramIdentity::Creator());
+}
+
 void CQtMainFrame::PrintWithDialog(CView& view, bool bPreview) {
+    LabelPrint(m_printer);
     if (bPreview) {
         QPrintPreviewDialog preview(&m_printer, this);
         connect(&preview, &QPrintPreviewDialog::paintRequested, this,
@@ -298,6 +305,7 @@ bool CQtMainFrame::PrintViewDirect(CView& view, const std::string& pdfPath) {
         QCoreApplication::processEvents();
     }
     QPrinter printer(QPrinter::HighResolution);
+    LabelPrint(printer);
     if (!pdfPath.empty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(PathToQ(pdfPath));
@@ -320,6 +328,15 @@ void CQtMainFrame::StoreRecentFiles(const std::vector<std::string>& paths) {
         settings.setValue(QString("File%1").arg(i + 1), PathToQ(paths[i]));
     }
     settings.endGroup();
+}
+
+std::vector<std::string> CQtMainFrame::ManualFiles() const {
+    std::vector<std::string> paths;
+    for (const QString& path :
+         CProgramIdentity::ManualFiles(QCoreApplication::applicationDirPath())) {
+        paths.push_back(PathFromQ(path));
+    }
+    return paths;
 }
 
 std::vector<std::string> CQtMainFrame::LoadRecentFiles() {

@@ -48,6 +48,7 @@ public:
     bool PrintViewDirect(CView& view, const std::string& pdfPath) override;
     void Exit() override;
     void StoreRecentFiles(const std::vector<std::string>& paths) override;
+    std::vector<std::string> ManualFiles() const override;
 
     static std::vector<std::string> LoadRecentFiles();
 
@@ -58,6 +59,9 @@ private:
     void BuildStatusBar();
     void RebuildRecentFiles(QMenu* menu);
     void PrintWithDialog(CView& view, bool bPreview);
+    // A printed document (a PDF above all) is titled with the problem's name and tells which
+    // program made it.
+    void LabelPrint(QPrinter& printer);
 
     CMessageService m_messages;
     QStackedWidget* m_pStack = nullptr;

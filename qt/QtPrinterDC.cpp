@@ -1,5 +1,7 @@
 #include "QtPrinterDC.h"
 
+#include "ProgramIdentity.h"
+
 #include <QPrinter>
 
 #include <stdexcept>
@@ -21,6 +23,7 @@ int CQtPrinterDC::StartDoc(const std::string& docName) {
     }
     m_printer->setDocName(
         QString::fromUtf8(docName.data(), static_cast<qsizetype>(docName.size())));
+    m_printer->setCreator(CProgramIdentity::Creator());
     m_printer->setResolution(kResolution);
     if (!m_painter.begin(m_printer.get())) {
         return -1;

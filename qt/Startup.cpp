@@ -1,16 +1,22 @@
 #include "Startup.h"
 
+#include "ProgramIdentity.h"
 #include "QtMainFrame.h"
 #include "app/CommandLineInfo.h"
 #include "app/TrabexApp.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 #include <iostream>
 
 void CStartup::SetApplicationIdentity() {
     QCoreApplication::setOrganizationName("Local AppWizard-Generated Applications");
     QCoreApplication::setApplicationName("Trabex");
+    QCoreApplication::setApplicationVersion(CProgramIdentity::Version());
+    // The desktop pairs the window with its launcher, and so with the launcher's icon, by this
+    // name; the window's own icon carries the same picture where it is not paired.
+    QGuiApplication::setDesktopFileName(CProgramIdentity::AppId());
+    QApplication::setWindowIcon(CProgramIdentity::WindowIcon());
 }
 
 CStartResult CStartup::Run(const CCommandLineInfo& info, CMessageService::Presenter presenter) {

@@ -21,7 +21,7 @@ class CStartup {
 public:
     static CStartResult Run(const CCommandLineInfo& info,
                             CMessageService::Presenter presenter = {});
-    // The names the settings store files the program's settings under; set once, before any
-    // settings are read.
+    // The names the settings store files the program's settings under, and the version, the
+    // launcher's name and the icon the desktop shows; set once, before any settings are read.
     static void SetApplicationIdentity();
 };

@@ -1,3 +1,4 @@
+#include "HelpAndVersion.h"
 #include "QtMainFrame.h"
 #include "Startup.h"
 #include "app/CommandLineInfo.h"
@@ -15,6 +16,9 @@ int main(int argc, char** argv) {
     // The registration switches end the program at once: no window, not even a display.
     if (info.IsRegistration()) {
         return 0;
+    }
+    if (const auto answered = CHelpAndVersion::Answer(argc, argv)) {
+        return *answered;
     }
     // Printing needs no screen: without a display, draw offscreen.
     const bool bHeadless = std::getenv("DISPLAY") == nullptr &&

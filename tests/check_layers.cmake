@@ -1,7 +1,8 @@
 # Fails when a production source includes a folder that is not below its own layer (upward or
 # sideways), or climbs out of its folder with "..". The layers, lowest first:
 #   platform, math  <-  model  <-  analysis  <-  document  <-  definition, results, cli
-#   <-  app  <-  qt;  res (resource identifiers) is below definition, results, app and qt.
+#   <-  app  <-  qt;  res (resource identifiers, the version) is below definition, results,
+#   cli, app and qt.
 # Each folder may include itself and the folders listed for it, which makes the folder graph
 # acyclic by construction. testsupport (the recording doubles and the frame builder) stands
 # beside the layers: it may include everything below app, and no layer may include it, so the
@@ -16,7 +17,7 @@ set(below_analysis ${below_model} model)
 set(below_document ${below_analysis} analysis)
 set(below_definition ${below_document} document res)
 set(below_results ${below_document} document res)
-set(below_cli ${below_document} document)
+set(below_cli ${below_document} document res)
 set(below_app ${below_definition} definition results)
 set(below_qt ${below_app} app)
 set(below_testsupport ${below_app})

@@ -388,9 +388,24 @@ TEST(TrabexSolve, TimingsTellEveryStepAndLeaveTheOutput) {
 TEST(TrabexSolve, HelpExplainsOutputAndExitStatus) {
     const Outcome o = RunSolve({"--help"}, "help");
     EXPECT_EQ(o.status, 0);
-    for (const char* part : {"Usage: trabex-solve [--json] FILE", "--json", "--timings",
-                             "Exit status:", "  2  the file cannot be read"}) {
+    for (const char* part :
+         {"Usage: trabex-solve [--json] FILE", "--json", "--timings", "trabex-solve --version",
+          "Exit status:", "  2  the file cannot be read"}) {
         EXPECT_NE(o.out.find(part), std::string::npos) << part;
+    }
+}
+
+// The version is the one the build sets, on one line of standard output, whatever else the
+// command line holds; a problem file beside it is neither read nor solved.
+TEST(TrabexSolve, VersionIsTheBuildsAndEndsTheRun) {
+    const std::string expected = std::string("trabex-solve ") + TRABEX_VERSION + "\n";
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--version"},
+          std::vector<std::string>{"--json", "--version", kWork + "/no-such-file"}}) {
+        const Outcome o = RunSolve(args, "version");
+        EXPECT_EQ(o.status, 0) << o.err;
+        EXPECT_EQ(o.out, expected);
+        EXPECT_EQ(o.err, "");
     }
 }
 

@@ -172,6 +172,7 @@ TEST_F(MainFrame, AboutBox) {
     CAboutDlg about;
     EXPECT_EQ(about.windowTitle(), "About Trabex");
     EXPECT_EQ(about.findChild<QLabel*>("IDC_NAME")->text(), "Trabex Version 2.5");
+    EXPECT_EQ(about.findChild<QLabel*>("IDC_VERSION")->text(), "Version " TRABEX_VERSION);
     EXPECT_FALSE(about.findChild<QLabel*>("IDC_WHAT")->text().isEmpty());
 }
 

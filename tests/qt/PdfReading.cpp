@@ -18,16 +18,22 @@ QString PdfText(const QString& pdf) {
         .normalized(QString::NormalizationForm_KC);
 }
 
-int PdfPages(const QString& pdf) {
+QString PdfInfo(const QString& pdf, const QString& field) {
     QProcess info;
     info.start("pdfinfo", {pdf});
     info.waitForFinished(20000);
+    const QString label = field + ':';
     for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split('\n')) {
-        if (line.startsWith("Pages:")) {
-            return line.mid(6).trimmed().toInt();
+        if (line.startsWith(label)) {
+            return line.mid(label.size()).trimmed();
         }
     }
-    return -1;
+    return {};
+}
+
+int PdfPages(const QString& pdf) {
+    const QString pages = PdfInfo(pdf, "Pages");
+    return pages.isEmpty() ? -1 : pages.toInt();
 }
 
 int PreviewPageCount(CQtMainFrame& frame, const QString& pictureName) {

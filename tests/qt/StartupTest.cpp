@@ -2,10 +2,12 @@
 #include "PdfReading.h"
 #include "app/CommandLineInfo.h"
 #include "app/TrabexApp.h"
+#include "qt/ProgramIdentity.h"
 #include "qt/QtMainFrame.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QSettings>
@@ -71,6 +73,85 @@ TEST(Startup, AFileNameThatIsNotUtf8Opens) {
     EXPECT_EQ(std::system(command.c_str()), 0);
     const QString text = PdfText(QFile::decodeName(QByteArray::fromStdString(pdf)));
     EXPECT_TRUE(text.contains("Structural Steel Analysis")) << text.toStdString();
+}
+
+// The PDF is titled with the problem's name (the file's name) and names the program that made it.
+TEST(Startup, PrintedPdfCarriesTheProblemsNameAndTheProgramsVersion) {
+    QTemporaryDir dir;
+    const QString problem = dir.filePath("harbour shed.trabex");
+    ASSERT_TRUE(QFile::copy(kProblem, problem));
+    const QString pdf = dir.filePath("page.pdf");
+    const ProcessRun run =
+        RunTrabex({"--print-to-pdf", pdf, problem}, QProcessEnvironment::systemEnvironment());
+    ASSERT_TRUE(run.finished);
+    ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+    EXPECT_EQ(PdfInfo(pdf, "Title"), "harbour shed.trabex");
+    EXPECT_EQ(PdfInfo(pdf, "Creator"), "Trabex " TRABEX_VERSION);
+}
+
+// Help and version need no display: with none to be had, a window would fail. The switches
+// the program has always read stay its own, so they are described but not disturbed.
+TEST(Startup, HelpAndVersionAnswerWithoutAWindow) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    const QString version = "trabex " TRABEX_VERSION "\n";
+    const struct {
+        QStringList args;
+        QStringList wanted; // each must be in the output; the version is the whole output
+    } cases[] = {
+        {{"--version"}, {}},
+        {{"-v"}, {}},
+        {{"--version", kProblem}, {}},
+        {{"-p", kProblem, "--version"}, {}},
+        {{"--help"},
+         {"Usage:", "[file]", "-p <file>", "--print-to-pdf <out>", "--version", "RegServer"}},
+        {{"-h"}, {"Usage:", "--help"}},
+        {{"--print-to-pdf", "out.pdf", kProblem, "--help"}, {"Usage:"}},
+    };
+    for (const auto& c : cases) {
+        const ProcessRun run = RunTrabex(c.args, env);
+        const std::string args = c.args.join(' ').toStdString();
+        ASSERT_TRUE(run.finished) << args;
+        EXPECT_EQ(run.exitCode, 0) << args << run.out.toStdString();
+        if (c.wanted.isEmpty()) {
+            EXPECT_EQ(run.out, version) << args;
+        }
+        for (const QString& part : c.wanted) {
+            EXPECT_TRUE(run.out.contains(part)) << args << ": " << part.toStdString();
+        }
+    }
+}
+
+// An installed program finds its manual in the prefix's share/trabex; a manual beside the
+// program comes first, and one in the current directory before both.
+TEST(Startup, ManualIsFoundBesideTheProgramThenInTheInstalledDataFolder) {
+    QTemporaryDir prefix;
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QDir(prefix.path()).mkpath("bin"));
+    ASSERT_TRUE(QDir(prefix.path()).mkpath("share/trabex"));
+    const QString bin = prefix.filePath("bin");
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(elsewhere.path());
+    const auto firstFound = [&bin] {
+        for (const QString& path : CProgramIdentity::ManualFiles(bin)) {
+            if (QFile::exists(path)) {
+                return QFileInfo(path).canonicalFilePath();
+            }
+        }
+        return QString();
+    };
+    EXPECT_EQ(firstFound(), "");
+    const auto place = [](const QString& path) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        return QFileInfo(path).canonicalFilePath();
+    };
+    EXPECT_EQ(firstFound(), place(prefix.filePath("share/trabex/manual.txt")));
+    EXPECT_EQ(firstFound(), place(prefix.filePath("bin/manual.txt")));
+    EXPECT_EQ(firstFound(), place(elsewhere.filePath("manual.txt")));
+    QDir::setCurrent(previous);
 }
 
 TEST(Startup, PrintWithoutAPrinterSaysSoAndFails) {

@@ -39,6 +39,7 @@ public:
     }
     void Exit() override { ++m_nExit; }
     void StoreRecentFiles(const std::vector<std::string>& paths) override { m_stored = paths; }
+    std::vector<std::string> ManualFiles() const override { return m_manualFiles; }
 
     CRecordingViewHost& HostOf(CView& view) { return *m_viewHosts.at(&view); }
     bool IsShown(CView& view) const {
@@ -58,4 +59,5 @@ public:
     int m_nExit = 0;
     std::vector<std::pair<CView*, std::string>> m_printed;
     std::vector<std::string> m_stored;
+    std::vector<std::string> m_manualFiles{"manual.txt"};
 };

@@ -93,6 +93,35 @@ TEST_F(ManualView, MissingFileSaysWhereTheManualBelongsOnEveryRepaint) {
     EXPECT_EQ(m_messages.Messages(), (std::vector<std::string>{text, text}));
 }
 
+// Three places, each holding a manual that names its place, in every combination: the first
+// place that has one is shown, and only when none has one does the message come.
+TEST_F(ManualView, FirstPlaceHoldingTheManualIsShown) {
+    const std::vector<std::string> places = {"manual.txt", (m_dir / "bin/manual.txt").string(),
+                                             (m_dir / "share/trabex/manual.txt").string()};
+    fs::create_directories(m_dir / "bin");
+    fs::create_directories(m_dir / "share/trabex");
+    m_view.SetManualFiles(places);
+    for (unsigned present = 0; present < 8; ++present) {
+        std::string expected;
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            fs::remove(places[i]);
+            if ((present & (1u << i)) != 0) {
+                std::ofstream(places[i]) << "place " << i << '\n';
+                expected = expected.empty() ? "place " + std::to_string(i) : expected;
+            }
+        }
+        m_messages.Clear();
+        const std::vector<Line> lines = Draw();
+        if (expected.empty()) {
+            EXPECT_TRUE(lines.empty()) << present;
+            EXPECT_EQ(m_messages.Messages().size(), 1u) << present;
+        } else {
+            EXPECT_EQ(lines, (std::vector<Line>{{10, 10, expected}})) << present;
+            EXPECT_TRUE(m_messages.Messages().empty()) << present;
+        }
+    }
+}
+
 TEST_F(ManualView, ScrollsOver2450Square) {
     m_view.OnInitialUpdate();
     EXPECT_EQ(m_view.GetTotalSize(), (CSize{2450, 2450}));

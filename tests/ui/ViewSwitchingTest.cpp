@@ -4,9 +4,13 @@
 #include "definition/TrabexView.h"
 #include "res/resource.h"
 #include "results/BendingMom.h"
+#include "testsupport/RecordingDC.h"
 #include "testsupport/RecordingMessageSink.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -106,6 +110,22 @@ TEST(ViewSwitching, ChoosingTheShownViewAgainKeepsIt) {
     EXPECT_EQ(s.app.GetFrame().GetActiveView(), manual);
     EXPECT_EQ(manual->GetTotalSize(), (CSize{2450, 2450}));
     EXPECT_EQ(s.app.GetFrame().GetViews().size(), 2u + 1u);
+}
+
+// The manual view looks where the frame's host says the manual may be, in its order.
+TEST(ViewSwitching, ManualViewLooksWhereTheHostSays) {
+    Shell s;
+    const std::string shipped = TRABEX_SOURCE_DIR "/res/manual.txt";
+    s.host.m_manualFiles = {TRABEX_SOURCE_DIR "/no-such-folder/manual.txt", shipped};
+    ASSERT_TRUE(s.app.OnCommand(ID_MANUAL));
+    CRecordingDC dc;
+    s.app.GetFrame().GetActiveView()->OnDraw(dc);
+    std::string firstLine;
+    std::getline(std::ifstream(shipped), firstLine);
+    const auto texts = dc.OpsOfKind(DrawKind::Text);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front()->text, firstLine);
+    EXPECT_TRUE(s.messages.Messages().empty());
 }
 
 TEST(ViewSwitching, NewViewsAreInitialisedOnceAndRepaintOnCreation) {
