@@ -1,5 +1,6 @@
 #include "BeamSamples.h"
 
+#include "SampleLists.h"
 #include "Stations.h"
 
 #include "model/Beam.h"
@@ -85,10 +86,12 @@ double CSampleSeries::Greatest() const {
 
 CBeamSamples CBeamSamples::Of(const CBeam& beam) {
     CBeamSamples samples(beam.GetLength());
-    for (const double v : beam.GetBM()) {
+    const CSampleList moments = CSampleList::Moments(beam);
+    for (const double v : moments.Values()) {
         samples.AddMoment(v);
     }
-    for (const double v : beam.GetSF()) {
+    const CSampleList shears = CSampleList::Shears(beam);
+    for (const double v : shears.Values()) {
         samples.AddShear(v);
     }
     return samples;

@@ -50,7 +50,7 @@ private:
 class CBeamSamples {
 public:
     explicit CBeamSamples(double length) : m_moments(length), m_shears(length) {}
-    // From the lists a beam keeps.
+    // From the lists a beam keeps, or its samples worked out again where it keeps none.
     static CBeamSamples Of(const CBeam& beam);
 
     void AddMoment(double value) { m_moments.Add(value); }

@@ -92,15 +92,26 @@ std::vector<std::string> FindMechanisms(const std::vector<CJoint>& joints,
             }
         }
     }
+    // A message of a line per moving part would be as long as the frame: the first few parts
+    // are told, the others only counted.
+    constexpr std::size_t kToldParts = 3;
     std::vector<std::string> sentences;
-    std::vector<bool> told(joints.size(), false);
+    std::size_t moving = 0;
+    std::vector<bool> seen(joints.size(), false);
     for (std::size_t i = 0; i < joints.size(); ++i) {
         const std::size_t root = parts.Find(i);
         const Part& part = byRoot[root];
-        if (!told[root] && part.hasUnknowns && part.fixed == 0 && part.pinned.size() <= 1) {
-            sentences.push_back(Sentence(part));
+        if (!seen[root] && part.hasUnknowns && part.fixed == 0 && part.pinned.size() <= 1) {
+            if (++moving <= kToldParts) {
+                sentences.push_back(Sentence(part));
+            }
         }
-        told[root] = true;
+        seen[root] = true;
+    }
+    if (moving > kToldParts) {
+        const std::size_t more = moving - kToldParts;
+        sentences.push_back("And " + std::to_string(more) + " more part" + (more == 1 ? "" : "s") +
+                            " of the frame can move in the same way.");
     }
     return sentences;
 }

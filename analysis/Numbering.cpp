@@ -4,6 +4,7 @@
 #include "JointIndex.h"
 #include "LoadChecks.h"
 #include "MemberAxes.h"
+#include "PropertyIndex.h"
 
 #include "model/EndCondition.h"
 #include "platform/MessageSink.h"
@@ -27,22 +28,13 @@ std::string BeamName(const CBeam& beam) {
     return "Beam " + std::to_string(beam.GetBeam());
 }
 
-bool HasGroup(const CBeam& beam, const std::vector<CBeamProperties>& groups) {
-    for (const CBeamProperties& group : groups) {
-        if (group.m_nProperty == beam.GetProperty()) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool Positive(double v) {
     return std::isfinite(v) && v > 0;
 }
 
 // What makes a beam impossible to analyse, or an empty text when it can be analysed.
-std::string BeamDefect(const CBeam& beam, const std::vector<CBeamProperties>& groups) {
-    if (!HasGroup(beam, groups)) {
+std::string BeamDefect(const CBeam& beam, const CPropertyIndex& groups) {
+    if (groups.Find(beam.GetProperty()) == nullptr) {
         return BeamName(beam) + ": its property group " + std::to_string(beam.GetProperty()) +
                " is not defined. ";
     }
@@ -171,8 +163,9 @@ bool CStructure::CheckBeams(CMessageSink& messages) {
         messages.Show(kNoBeams);
         return false;
     }
+    const CPropertyIndex groups(m_vecProperties);
     for (CBeam& beam : m_vecBeams) {
-        std::string defect = BeamDefect(beam, m_vecProperties);
+        std::string defect = BeamDefect(beam, groups);
         if (defect.empty()) {
             defect = LoadDefect(beam);
         }
@@ -193,33 +186,25 @@ void CStructure::DeriveSupports() {
 
 // Every joint's support from the beams, exactly as each joint's DeriveSupport gives it, without
 // reading every beam for every joint: only the last beam that names a condition at the
-// joint's position can decide it, so each joint hears that beam alone.
+// joint's position can decide it, so each joint hears that beam alone. The deciding beam is
+// found per position first, so that many joints at one position and many beams ending there
+// cost their sum, not their product.
 void CStructure::ApplyDecidingBeams() {
-    std::unordered_map<std::uint64_t, std::vector<std::size_t>, PositionKeyHash> jointsAt;
-    for (std::size_t i = 0; i < m_vecJoints.size(); ++i) {
-        jointsAt[PositionKey(m_vecJoints[i].GetPos())].push_back(i);
-    }
-    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-    std::vector<std::size_t> decidingBeam(m_vecJoints.size(), kNone);
+    std::unordered_map<std::uint64_t, std::size_t, PositionKeyHash> decidingBeamAt;
     for (std::size_t b = 0; b < m_vecBeams.size(); ++b) {
         const CBeam& beam = m_vecBeams[b];
         const std::pair<CPoint, std::string> ends[2] = {{beam.GetEnd1(), beam.GetEnd1Cond()},
                                                         {beam.GetEnd2(), beam.GetEnd2Cond()}};
         for (const auto& [pos, condition] : ends) {
-            if (!IsFixed(condition) && !IsPinned(condition) && !IsNormal(condition)) {
-                continue;
-            }
-            const auto found = jointsAt.find(PositionKey(pos));
-            if (found != jointsAt.end()) {
-                for (const std::size_t i : found->second) {
-                    decidingBeam[i] = b;
-                }
+            if (IsFixed(condition) || IsPinned(condition) || IsNormal(condition)) {
+                decidingBeamAt[PositionKey(pos)] = b;
             }
         }
     }
-    for (std::size_t i = 0; i < m_vecJoints.size(); ++i) {
-        if (decidingBeam[i] != kNone) {
-            m_vecJoints[i].DeriveSupportFrom(m_vecBeams[decidingBeam[i]]);
+    for (CJoint& joint : m_vecJoints) {
+        const auto found = decidingBeamAt.find(PositionKey(joint.GetPos()));
+        if (found != decidingBeamAt.end()) {
+            joint.DeriveSupportFrom(m_vecBeams[found->second]);
         }
     }
 }

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -161,11 +162,17 @@ double EquilibriumResidual(const CStructure& structure,
                            const std::vector<SupportReaction>& reactions) {
     const std::vector<CJoint>& joints = structure.GetJoints();
     Resultant total{joints.empty() ? CPoint{} : joints.front().GetPos(), {}};
+    // Where each joint number stands, the first joint of a number as a search of the list
+    // finds it: every solution checks its reactions, so this stays linear in the joints.
+    std::unordered_map<int, CPoint> positions;
+    positions.reserve(joints.size());
+    for (const CJoint& joint : joints) {
+        positions.try_emplace(joint.GetJoint(), joint.GetPos());
+    }
     for (const SupportReaction& r : reactions) {
-        const auto joint = std::find_if(joints.begin(), joints.end(),
-                                        [&r](const CJoint& j) { return j.GetJoint() == r.joint; });
-        if (joint != joints.end()) {
-            total.Add(joint->GetPos(), {r.x, r.y, r.moment});
+        const auto joint = positions.find(r.joint);
+        if (joint != positions.end()) {
+            total.Add(joint->second, {r.x, r.y, r.moment});
         }
     }
     for (const CJoint& joint : joints) {

@@ -2,10 +2,13 @@
 
 #include "BeamSamples.h"
 #include "DiagramFactor.h"
+#include "SampleLists.h"
 #include "Stations.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -61,12 +64,60 @@ bool EndsAreFinite(const std::vector<double>& sorted) {
     return sorted.empty() || (std::isfinite(sorted.front()) && std::isfinite(sorted.back()));
 }
 
+// The ends of a list's sorted copy, gathered sample by sample without the list: the least
+// number, and the greatest unless anything is not a number, which sorts last.
+class CBoundsOf {
+public:
+    void Add(double value) {
+        m_bAllFinite = m_bAllFinite && std::isfinite(value);
+        m_bAny = true;
+        if (std::isnan(value)) {
+            m_greatest = value;
+            m_bNaN = true;
+            return;
+        }
+        if (!m_bNumber || value < m_least) {
+            m_least = value;
+        }
+        if (!m_bNaN && (!m_bNumber || value > m_greatest)) {
+            m_greatest = value;
+        }
+        m_bNumber = true;
+    }
+    std::optional<CBeam::SampleBounds> Bounds() const {
+        if (!m_bAny) {
+            return std::nullopt;
+        }
+        return CBeam::SampleBounds{m_bNumber ? m_least : m_greatest, m_greatest};
+    }
+    bool AllFinite() const { return m_bAllFinite; }
+
+private:
+    double m_least = 0;
+    double m_greatest = 0;
+    bool m_bAny = false;
+    bool m_bNumber = false;
+    bool m_bNaN = false;
+    bool m_bAllFinite = true;
+};
+
 // Room for the end samples and every station of a beam of this length, so that a list grows
 // once rather than by doubling.
 std::size_t ExpectedSamples(double length) {
     return std::isfinite(length) && length > 0 && length < 1e7
                ? static_cast<std::size_t>(length * kStationsPerMetre) + 3
                : 2;
+}
+
+// True, counting its samples as kept, when a beam's list fits in what is left of the room
+// for kept samples.
+bool Keeps(std::size_t& kept, const CBeam& beam, std::size_t room) {
+    const std::size_t samples = ExpectedSamples(beam.GetLength());
+    if (kept > room || samples > room - kept) {
+        return false;
+    }
+    kept += samples;
+    return true;
 }
 
 // The moment at x, in the direction of the loads, of the loads left of x on a simple span:
@@ -142,13 +193,12 @@ double FreeMomentSign(const CBeam& beam) {
 }
 
 double ScaleOf(const std::vector<CBeam>& beams,
-               const std::vector<double>& (CBeam::*sorted)() const) {
+               std::optional<CBeam::SampleBounds> (*boundsOf)(const CBeam&)) {
     std::vector<double> extremes;
     for (const CBeam& beam : beams) {
-        const std::vector<double>& list = (beam.*sorted)();
-        if (!list.empty()) {
-            extremes.push_back(list.front());
-            extremes.push_back(list.back());
+        if (const std::optional<CBeam::SampleBounds> bounds = boundsOf(beam)) {
+            extremes.push_back(bounds->least);
+            extremes.push_back(bounds->greatest);
         }
     }
     if (extremes.empty()) {
@@ -170,8 +220,10 @@ struct SamplingInputs {
     double gamma;
 };
 
-SamplingInputs ReadSamplingInputs(CBeam& beam) {
-    const bool withGlobal = beam.IsInclined();
+// As the beam stands: its projections were brought up to date by the sampling that kept no
+// list, which is the only way a beam comes to be sampled again on demand.
+SamplingInputs ReadSamplingInputs(const CBeam& beam) {
+    const bool withGlobal = beam.IsInclinedAsDrawn();
     return SamplingInputs{beam.GetLength(),
                           beam.GetEndForces()(2, 0),
                           beam.GetEndForces()(5, 0),
@@ -220,8 +272,14 @@ private:
     double m_atEnd1;
 };
 
+// The projections that the inclination and its cosine are read from follow the ends first.
+SamplingInputs ReadSamplingInputs(CBeam& beam) {
+    beam.IsInclined();
+    return ReadSamplingInputs(std::as_const(beam));
+}
+
 // The moment samples of a beam in order, as emit(free, line): end 1, every station, end 2.
-template <class Emit> void WalkMoments(CBeam& beam, Emit&& emit) {
+template <class Beam, class Emit> void WalkMoments(Beam& beam, Emit&& emit) {
     const SamplingInputs in = ReadSamplingInputs(beam);
     const CMomentAt moment(beam, in);
     emit(0.0, in.m1);
@@ -230,7 +288,7 @@ template <class Emit> void WalkMoments(CBeam& beam, Emit&& emit) {
 }
 
 // The shear samples of a beam in order: end 1 and every station.
-template <class Emit> void WalkShears(CBeam& beam, Emit&& emit) {
+template <class Beam, class Emit> void WalkShears(Beam& beam, Emit&& emit) {
     const SamplingInputs in = ReadSamplingInputs(beam);
     const CShearAt shear(beam, in);
     emit(shear.AtEnd1());
@@ -335,9 +393,22 @@ std::vector<CBeamSamples> CStructure::SummariseSamples(Extremes extremes) {
     return samples;
 }
 
-bool CStructure::SampleBendingMoments() {
+bool CStructure::SampleBendingMoments(std::size_t keptSamples) {
     bool finite = true;
+    std::size_t kept = 0;
     for (CBeam& beam : m_vecBeams) {
+        if (!Keeps(kept, beam, keptSamples)) {
+            beam.GetFreeBM() = {};
+            beam.GetLineBM() = {};
+            beam.GetBM() = {};
+            beam.GetBMSorted() = {};
+            CBoundsOf bounds;
+            WalkMoments(beam, [&bounds](double f, double l) { bounds.Add(f + l); });
+            beam.SetUnkeptBM(bounds.Bounds());
+            finite = finite && bounds.AllFinite();
+            continue;
+        }
+        beam.SetUnkeptBM(std::nullopt);
         ComputeBendingMoments(beam);
         const std::vector<double>& free = beam.GetFreeBM();
         const std::vector<double>& line = beam.GetLineBM();
@@ -354,9 +425,20 @@ bool CStructure::SampleBendingMoments() {
     return finite;
 }
 
-bool CStructure::SampleShearForces() {
+bool CStructure::SampleShearForces(std::size_t keptSamples) {
     bool finite = true;
+    std::size_t kept = 0;
     for (CBeam& beam : m_vecBeams) {
+        if (!Keeps(kept, beam, keptSamples)) {
+            beam.GetSF() = {};
+            beam.GetSFSorted() = {};
+            CBoundsOf bounds;
+            WalkShears(beam, [&bounds](double v) { bounds.Add(v); });
+            beam.SetUnkeptSF(bounds.Bounds());
+            finite = finite && bounds.AllFinite();
+            continue;
+        }
+        beam.SetUnkeptSF(std::nullopt);
         ComputeShearForces(beam);
         std::vector<double>& sorted = beam.GetSFSorted();
         sorted.assign(beam.GetSF().begin(), beam.GetSF().end());
@@ -366,10 +448,24 @@ bool CStructure::SampleShearForces() {
     return finite;
 }
 
+std::vector<double> CStructure::MomentSamplesOf(const CBeam& beam) {
+    std::vector<double> samples;
+    samples.reserve(ExpectedSamples(beam.GetLength()));
+    WalkMoments(beam, [&samples](double f, double l) { samples.push_back(f + l); });
+    return samples;
+}
+
+std::vector<double> CStructure::ShearSamplesOf(const CBeam& beam) {
+    std::vector<double> samples;
+    samples.reserve(ExpectedSamples(beam.GetLength()));
+    WalkShears(beam, [&samples](double v) { samples.push_back(v); });
+    return samples;
+}
+
 double CStructure::BendingMomentScale() const {
-    return ScaleOf(m_vecBeams, &CBeam::GetBMSorted);
+    return ScaleOf(m_vecBeams, &MomentBounds);
 }
 
 double CStructure::ShearForceScale() const {
-    return ScaleOf(m_vecBeams, &CBeam::GetSFSorted);
+    return ScaleOf(m_vecBeams, &ShearBounds);
 }

@@ -3,6 +3,7 @@
 #include "DofIndex.h"
 #include "JointIndex.h"
 #include "Mechanism.h"
+#include "Reactions.h"
 #include "SparseSolver.h"
 #include "model/EndCondition.h"
 #include "platform/MessageSink.h"
@@ -194,10 +195,20 @@ void CStructure::Solve(bool& loadsComplete, CMessageSink& messages) {
     }
 }
 
+// The reactions and the equilibrium check are results too: finite end forces can still sum
+// past the largest number at a support, and loads out of all proportion past it in the check.
 bool CStructure::ResultsAreFinite() const {
     if (!math::AllFinite(m_matDisplacements)) {
         return false;
     }
-    return std::all_of(m_vecBeams.begin(), m_vecBeams.end(),
-                       [](const CBeam& beam) { return math::AllFinite(beam.GetEndForces()); });
+    if (!std::all_of(m_vecBeams.begin(), m_vecBeams.end(),
+                     [](const CBeam& beam) { return math::AllFinite(beam.GetEndForces()); })) {
+        return false;
+    }
+    const std::vector<SupportReaction> reactions = SupportReactions(*this);
+    const bool reactionsFinite =
+        std::all_of(reactions.begin(), reactions.end(), [](const SupportReaction& r) {
+            return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.moment);
+        });
+    return reactionsFinite && std::isfinite(EquilibriumResidual(*this, reactions));
 }

@@ -7,6 +7,7 @@
 #include "model/Joint.h"
 #include "platform/Types.h"
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,10 @@ inline constexpr const char* kResultsNotFinite =
     "The results of this problem are too large to be represented: a load or a section value is "
     "out of all proportion. Check the loads and the property groups, then complete the loads "
     "again.";
+
+// The samples of each diagram kept over all beams: six lists of eight-byte numbers, about 48 MB
+// at most, which holds every sample of a frame of 10 km of beams.
+inline constexpr std::size_t kKeptSamples = 1000000;
 
 // The whole plane frame and the state of its analysis. The stages read and clear the owning
 // document's flags; the caller hands them in.
@@ -88,9 +93,15 @@ public:
     static CBeamSamples SummariseSamplesOf(CBeam& beam, Extremes extremes = Extremes::Kept);
     std::vector<CBeamSamples> SummariseSamples(Extremes extremes = Extremes::Kept);
     // Every beam's samples and sorted samples, which the diagrams are drawn from; true when
-    // every sample is a finite number, and only then are they worth drawing.
-    bool SampleBendingMoments();
-    bool SampleShearForces();
+    // every sample is a finite number, and only then are they worth drawing. Lists are kept
+    // for the beams in order while their samples fit in keptSamples; the beams past it keep
+    // only the ends of their sorted lists, and their samples are worked out again when read
+    // (CSampleList), so that a long frame does not hold every sample at once.
+    bool SampleBendingMoments(std::size_t keptSamples = kKeptSamples);
+    bool SampleShearForces(std::size_t keptSamples = kKeptSamples);
+    // The samples of a beam as the sampling makes them, worked out afresh from its results.
+    static std::vector<double> MomentSamplesOf(const CBeam& beam);
+    static std::vector<double> ShearSamplesOf(const CBeam& beam);
     double BendingMomentScale() const;
     double ShearForceScale() const;
 

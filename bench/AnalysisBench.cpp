@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -105,6 +106,52 @@ void NumberingOfPositions(benchmark::State& state) {
 BENCHMARK(NumberingOfPositions)
     ->ArgNames({"beams", "colliding"})
     ->ArgsProduct({{5000, 20000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+// The analysis, from the section values to the solution, of state.range(0) beams ending at one
+// position where as many joints stand, as a file may hold them. Held: the beams are clamped
+// there and solve; refused: the beams are free there, so every joint but one floats and the
+// refusal counts them. Each beam end must not visit every joint at its position.
+void JointsAtOnePosition(benchmark::State& state) {
+    const int beams = static_cast<int>(state.range(0));
+    const bool held = state.range(1) == 0;
+    CFrameBuilder frame;
+    frame.Group(1, 205, 64.6, 14140);
+    constexpr int kRow = 300;
+    for (int b = 0; b < beams; ++b) {
+        const CPoint far{20 * (b % kRow) - 10 * kRow, 20 * (b / kRow) + 20};
+        frame.Beam({0, 0}, far, held ? "F" : "N", b == 0 ? "F" : "N");
+    }
+    CTrabexDoc doc;
+    frame.BuildInto(doc);
+    CStructure& structure = EditStructure(doc);
+    std::vector<CJoint>& joints = structure.GetJoints();
+    const CJoint centre = joints.front();
+    for (int j = 1; j < beams; ++j) {
+        joints.emplace_back(static_cast<int>(joints.size()) + 1, centre.GetPos(),
+                            centre.GetSupport());
+    }
+    CRecordingMessageSink messages;
+    AnalysisOutcome outcome = AnalysisOutcome::NotRun;
+    for (auto _ : state) {
+        doc.m_bLoadsComplete = true;
+        structure.ResetNumbering();
+        messages.Clear();
+        outcome = SolveProblem(doc, messages);
+        benchmark::DoNotOptimize(structure.GetDofCount());
+    }
+    const bool expected =
+        held ? outcome == AnalysisOutcome::Solved && messages.Messages().empty()
+             : outcome == AnalysisOutcome::Failed && messages.Messages().size() == 1;
+    if (!expected) {
+        state.SkipWithError("the joints at one position were not analysed as expected");
+    }
+    state.counters["joints"] = static_cast<double>(joints.size());
+}
+
+BENCHMARK(JointsAtOnePosition)
+    ->ArgNames({"beams", "refused"})
+    ->ArgsProduct({{25000, 100000}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(AnalysisRepaint)->Apply(OnRepaintFrames);

@@ -62,4 +62,30 @@ BENCHMARK(MergeCoincidentPoints)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 
+// Moving clicked points onto the joints after the joint grid, when state.range(0) points and as
+// many joints stand at one pixel, and as many points beside it, one pixel apart: every joint
+// there must not read every point there.
+void SnapPointsOntoJointsAtOnePixel(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    std::vector<CPoint> clicks(count, CPoint{400, 300});
+    for (std::size_t i = 0; i < count; ++i) {
+        clicks.push_back({static_cast<int>(1000 + i), 300});
+    }
+    const std::vector<CPoint> joints(count, CPoint{400, 300});
+    std::vector<CPoint> points;
+    for (auto _ : state) {
+        points = clicks;
+        SnapPointsOnto(points, joints, 10);
+        benchmark::DoNotOptimize(points.data());
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+BENCHMARK(SnapPointsOntoJointsAtOnePixel)
+    ->ArgName("points")
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
 } // namespace

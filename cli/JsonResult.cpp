@@ -1,6 +1,7 @@
 #include "JsonResult.h"
 
 #include "analysis/AxialForce.h"
+#include "analysis/LinearTheory.h"
 #include "analysis/Reactions.h"
 #include "analysis/ResultSummary.h"
 #include "analysis/Structure.h"
@@ -120,5 +121,6 @@ void WriteJsonResult(std::ostream& out, const CStructure& structure,
     json.List("reactions", reactions.size(),
               [&](std::size_t i) { return ReactionObject(reactions[i]); });
     json.Member("equilibrium_residual", Number(EquilibriumResidual(structure, reactions)));
+    json.Member("linear_theory_holds", !LinearTheoryWarning(structure).has_value());
     json.End();
 }

@@ -2,6 +2,7 @@
 
 #include "JsonResult.h"
 #include "StageTimes.h"
+#include "analysis/LinearTheory.h"
 #include "analysis/ResultSummary.h"
 #include "document/AnalyseProblem.h"
 #include "document/DrawingOrder.h"
@@ -35,6 +36,8 @@ Output (default): the results summary, one line each:
   Beam{n}: Bend.Mom at End1= {..}knm, Midspan= {..}knm, End2= {..}knm
   Beam{n}: Shear. Force at End1= {..}kn, Midspan= {..}kn, End2= {..}kn
   Joint number {n}, disp. X= {..} mm, disp. Y= {..} mm, rotation= {..} rads
+and, when a joint moves further than the frame measures across (the diagonal of the box
+around its joints), a last line starting "Warning:": linear theory no longer holds.
 Moments in kNm (sagging positive) and shears in kN from the samples: at end 1, at index
 trunc(50 L) and at index trunc(100 L) of each list (0.01 m per index), the last being held to
 the end of its list. Joint displacements in mm (x to the right, y upward), rotation in
@@ -70,6 +73,9 @@ only its rotation.
          uses lengths kept to the millimetre, so frames with inclined beams show a residual
          of about 1e-5 of their reactions, and a length typed in the loads dialog adds its
          difference from the drawn length times its shear.
+  "linear_theory_holds": false when a joint moves further than the frame measures across
+         (the diagonal of the box around its joints): the analysis takes displacements as
+         small, so such results do not describe the frame.
 
 --timings also tells on standard error, once the run ends, how long each step took in
 milliseconds of wall-clock time: reading the file, the analysis's stages (element
@@ -160,6 +166,9 @@ int Run(const Options& options, CStageTimes& times) {
     } else {
         ForEachResultSummaryLine(doc.GetStructure(), samples,
                                  [](const std::string& line) { std::cout << line << '\n'; });
+        if (const auto warning = LinearTheoryWarning(doc.GetStructure())) {
+            std::cout << *warning << '\n';
+        }
     }
     std::cout.flush();
     times.Done("output");

@@ -31,21 +31,10 @@ public:
     CPositionGrid(const std::vector<CPoint>& points, int tolerance)
         : m_nTolerance(tolerance), m_nCell(2 * std::int64_t{tolerance} + 1) {
         m_groupOf.resize(points.size());
-        std::unordered_map<std::uint64_t, std::size_t, PositionKeyHash> groupAt;
-        groupAt.reserve(points.size());
+        m_groupAt.reserve(points.size());
+        m_cells.reserve(points.size());
         for (std::size_t i = 0; i < points.size(); ++i) {
-            const CPoint p = points[i];
-            const auto [it, added] = groupAt.try_emplace(Pack(p.x, p.y), m_groups.size());
-            if (added) {
-                m_groups.push_back(Group{p, it->second, 0, false});
-            }
-            m_groupOf[i] = it->second;
-        }
-        m_cells.reserve(m_groups.size());
-        for (std::size_t g = 0; g < m_groups.size(); ++g) {
-            std::vector<std::size_t>& cell = m_cells[KeyOf(m_groups[g].at)];
-            m_groups[g].slot = cell.size();
-            cell.push_back(g);
+            m_groupOf[i] = LiveGroupAt(points[i]);
         }
     }
 
@@ -64,12 +53,24 @@ public:
                 CollectNear(Pack(cx, cy), x, y);
             }
         }
-        for (std::size_t g : m_near) {
-            if (g != centre) {
-                Remove(g);
-                m_groups[g].parent = centre;
+        JoinNearOnto(centre);
+    }
+
+    // A joint's turn: every position inside the window around `at` joins `at`, which may hold
+    // no point yet. Unlike a point's, a joint's position may come again after points from
+    // elsewhere moved into its window, so it is looked around each time; its window then
+    // holds only the positions of joints near it and what its cells held from the start.
+    void SnapOnto(CPoint at) {
+        const std::size_t centre = LiveGroupAt(at);
+        m_near.clear();
+        for (std::int64_t cx = Cell(std::int64_t{at.x} - m_nTolerance);
+             cx <= Cell(std::int64_t{at.x} + m_nTolerance); ++cx) {
+            for (std::int64_t cy = Cell(std::int64_t{at.y} - m_nTolerance);
+                 cy <= Cell(std::int64_t{at.y} + m_nTolerance); ++cy) {
+                CollectNear(Pack(cx, cy), at.x, at.y);
             }
         }
+        JoinNearOnto(centre);
     }
 
     // Each point takes the position of the group it has ended in.
@@ -118,6 +119,27 @@ private:
         }
     }
 
+    // The group at a position that still holds points, made (empty) when there is none.
+    std::size_t LiveGroupAt(CPoint p) {
+        const auto [it, added] = m_groupAt.try_emplace(Pack(p.x, p.y), m_groups.size());
+        if (added) {
+            std::vector<std::size_t>& cell = m_cells[KeyOf(p)];
+            m_groups.push_back(Group{p, it->second, cell.size(), false});
+            cell.push_back(it->second);
+        }
+        return it->second;
+    }
+
+    void JoinNearOnto(std::size_t centre) {
+        for (std::size_t g : m_near) {
+            if (g != centre) {
+                Remove(g);
+                m_groupAt.erase(Pack(m_groups[g].at.x, m_groups[g].at.y));
+                m_groups[g].parent = centre;
+            }
+        }
+    }
+
     void Remove(std::size_t g) {
         std::vector<std::size_t>& cell = m_cells[KeyOf(m_groups[g].at)];
         const std::size_t last = cell.back();
@@ -130,6 +152,8 @@ private:
     std::int64_t m_nCell;
     std::vector<Group> m_groups;
     std::vector<std::size_t> m_groupOf;
+    // The group of each position that still holds points.
+    std::unordered_map<std::uint64_t, std::size_t, PositionKeyHash> m_groupAt;
     std::unordered_map<std::uint64_t, std::vector<std::size_t>, PositionKeyHash> m_cells;
     std::vector<std::size_t> m_near;
 };
@@ -143,6 +167,18 @@ void MergePointsWithin(std::vector<CPoint>& points, int tolerance) {
     CPositionGrid grid(points, tolerance);
     for (std::size_t i = 0; i < points.size(); ++i) {
         grid.MergeOnto(i);
+    }
+    grid.WriteBack(points);
+}
+
+void SnapPointsOnto(std::vector<CPoint>& points, const std::vector<CPoint>& centres,
+                    int tolerance) {
+    if (points.empty() || tolerance < 0) {
+        return;
+    }
+    CPositionGrid grid(points, tolerance);
+    for (const CPoint& centre : centres) {
+        grid.SnapOnto(centre);
     }
     grid.WriteBack(points);
 }

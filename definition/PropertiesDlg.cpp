@@ -1,6 +1,7 @@
 #include "PropertiesDlg.h"
 
 #include "document/TrabexDoc.h"
+#include "model/SectionLimits.h"
 #include "platform/DataExchange.h"
 #include "res/resource.h"
 
@@ -33,17 +34,18 @@ void CPropertiesDlg::DoDataExchange(CDataExchange* pDX) {
     DDV_MinMaxUInt(pDX, m_nProperty, 1, kLargestGroupNumber);
     DDX_Text(pDX, IDC_AREA, m_dArea);
     DDV_Condition(pDX, m_dArea > 0, "*N.B: Beam X-Area must be > 0!!");
+    DDV_Condition(pDX, m_dArea <= kMaxArea, "*N.B: Beam X-Area must be defined reasonably!!");
     DDX_Text(pDX, IDC_SECTIONMODULUS, m_dPlasticModulus);
-    DDV_Condition(pDX, m_dPlasticModulus > 0 && m_dPlasticModulus <= 1000000,
+    DDV_Condition(pDX, m_dPlasticModulus > 0 && m_dPlasticModulus <= kMaxPlasticModulus,
                   "*N.B: Beam Section Modulus must be defined reasonably!!");
     DDX_Text(pDX, IDC_SECMOMAREA, m_dSecondMoment);
-    DDV_Condition(pDX, m_dSecondMoment > 0 && m_dSecondMoment <= 1000000,
+    DDV_Condition(pDX, m_dSecondMoment > 0 && m_dSecondMoment <= kMaxSecondMoment,
                   "*N.B: Beam Second Moment Of Area must be defined reasonably!!");
     DDX_Text(pDX, IDC_YIELDSTRESS, m_dYieldStress);
-    DDV_Condition(pDX, m_dYieldStress > 0 && m_dYieldStress <= 2.5,
+    DDV_Condition(pDX, m_dYieldStress > 0 && m_dYieldStress <= kMaxYieldStress,
                   "*N.B: Beam Yield Stress must be defined reasonably!!");
     DDX_Text(pDX, IDC_YOUNGSMOD, m_dYoungsModulus);
-    DDV_Condition(pDX, m_dYoungsModulus > 0 && m_dYoungsModulus <= 400,
+    DDV_Condition(pDX, m_dYoungsModulus > 0 && m_dYoungsModulus <= kMaxYoungsModulus,
                   "*N.B: Beam Young's modulus must be defined reasonably!!");
 }
 

@@ -97,14 +97,12 @@ void CTrabexView::MergeClickedPoints() {
 void CTrabexView::SnapPointsToJoints() {
     const CStructure& structure = GetDocument()->GetStructure();
     std::vector<CPoint> points = structure.GetPoints();
+    std::vector<CPoint> joints;
+    joints.reserve(structure.GetJoints().size());
     for (const CJoint& joint : structure.GetJoints()) {
-        const CPoint at = joint.GetPos();
-        for (CPoint& point : points) {
-            if (WithinSnap(point, at)) {
-                point = at;
-            }
-        }
+        joints.push_back(joint.GetPos());
     }
+    SnapPointsOnto(points, joints, kSnap);
     GetDocument()->MovePoints(points);
 }
 

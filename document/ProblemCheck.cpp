@@ -3,6 +3,7 @@
 #include "TrabexDoc.h"
 #include "analysis/SamplingLimits.h"
 #include "analysis/SolvingLimits.h"
+#include "model/SectionLimits.h"
 #include "platform/Format.h"
 
 #include <array>
@@ -116,13 +117,41 @@ std::string CheckJoint(const CJoint& joint, const Name& owner) {
     return fault.empty() ? CheckPoint(joint.GetPos(), owner) : fault;
 }
 
+struct SectionValue {
+    const char* name;
+    double value;
+    double largest;
+    const char* unit;
+};
+
+// A value no steel section can have, told with the group's number and the value as stored.
+std::string CheckSectionRange(const CBeamProperties& group, const Name& owner) {
+    const SectionValue values[] = {
+        {"area", group.GetArea(), kMaxArea, "cm²"},
+        {"plastic modulus", group.GetPlasticModulus(), kMaxPlasticModulus, "cm³"},
+        {"yield stress", group.GetYieldStress(), kMaxYieldStress, "kN/mm²"},
+        {"second moment of area", group.GetSecondMoment(), kMaxSecondMoment, "cm⁴"},
+        {"Young's modulus", group.GetYoungsModulus(), kMaxYoungsModulus, "kN/mm²"},
+    };
+    for (const SectionValue& v : values) {
+        if (!(v.value > 0 && v.value <= v.largest)) {
+            return "the " + std::string(v.name) + " of property group " +
+                   std::to_string(group.m_nProperty) + " (" + owner() + ") is " +
+                   FormatShortest(v.value) + " " + v.unit + "; no steel section has one " +
+                   "outside 0 to " + FormatNumber(v.largest) + " " + v.unit + ".";
+        }
+    }
+    return {};
+}
+
 std::string CheckGroup(const CBeamProperties& group, const Name& owner) {
     const NamedValue values[] = {{"area", group.GetArea()},
                                  {"plastic modulus", group.GetPlasticModulus()},
                                  {"yield stress", group.GetYieldStress()},
                                  {"second moment of area", group.GetSecondMoment()},
                                  {"Young's modulus", group.GetYoungsModulus()}};
-    return CheckFinite(values, owner);
+    const std::string fault = CheckFinite(values, owner);
+    return fault.empty() ? CheckSectionRange(group, owner) : fault;
 }
 
 template <class Record, class Check>

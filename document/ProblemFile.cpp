@@ -217,7 +217,8 @@ SaveOutcome WriteReplacing(const std::filesystem::path& target,
 // The file a save writes: the path itself, or the file its chain of symbolic links ends at
 // (created when the link dangles), so that a save keeps the link as editors do. A link that
 // ends at anything but a regular file (a FIFO, a folder, a device) is refused: the rename
-// would put the problem in the place of what the link points to.
+// would put the problem in the place of what the link points to. So is a FIFO or a device
+// named directly.
 std::filesystem::path SaveTarget(const std::filesystem::path& path, std::string& fault) {
     constexpr int kMaxLinks = 40; // as the system's own limit on following links
     std::filesystem::path current = path;
@@ -228,6 +229,12 @@ std::filesystem::path SaveTarget(const std::filesystem::path& path, std::string&
             if (hop > 0 && std::filesystem::exists(status) &&
                 !std::filesystem::is_regular_file(status)) {
                 fault = "its symbolic link points to something that is not a regular file";
+            } else if (std::filesystem::exists(status) &&
+                       !std::filesystem::is_regular_file(status) &&
+                       !std::filesystem::is_directory(status)) {
+                // The rename would put the problem in the place of the FIFO or device; a
+                // folder refuses the rename itself.
+                fault = "it is not a regular file";
             }
             return current;
         }

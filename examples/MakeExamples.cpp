@@ -56,6 +56,19 @@ CFrameBuilder PitchedPortal() {
     return frame;
 }
 
+// A column of cantilevers, each `metres` long, fixed at its left end and carrying 1 kN/m over
+// its whole length: the longest frames a file may hold, for measuring the memory the diagrams
+// take.
+CFrameBuilder Cantilevers(int count, int metres) {
+    CFrameBuilder frame = WithSection();
+    for (int i = 0; i < count; ++i) {
+        const int y = 20 + 20 * i;
+        const int beam = frame.Beam({0, y}, {10 * metres, y}, "F", "N");
+        frame.Load(beam, B::UniformLoad(1, 0, metres));
+    }
+    return frame;
+}
+
 bool Write(const CFrameBuilder& frame, const std::string& path) {
     CTrabexDoc doc;
     frame.BuildInto(doc);
@@ -76,9 +89,13 @@ int main(int argc, char** argv) {
         const int bays = std::stoi(argv[3]);
         return Write(CFrameBuilder::RigidFrame(storeys, bays), argv[4]) ? 0 : 1;
     }
+    if (argc == 5 && std::string(argv[1]) == "--cantilevers") {
+        return Write(Cantilevers(std::stoi(argv[2]), std::stoi(argv[3])), argv[4]) ? 0 : 1;
+    }
     if (argc != 2) {
         std::cerr << "Usage: trabex-make-examples FOLDER\n"
-                     "       trabex-make-examples --rigid-frame STOREYS BAYS FILE\n";
+                     "       trabex-make-examples --rigid-frame STOREYS BAYS FILE\n"
+                     "       trabex-make-examples --cantilevers COUNT METRES FILE\n";
         return 2;
     }
     const std::string folder = argv[1];

@@ -2,7 +2,9 @@
 // problems that take the fuzzer straight to the corners of the analysis (pinned supports,
 // inclined beams with vertical loads, columns with member loads, mechanisms, loads off their
 // beams, values out of all proportion) and of the definition view (clicked points not yet
-// made into joints or beams). Each is written through the program's own problem-file writer.
+// made into joints or beams), and the shapes that once cost time or memory out of proportion to
+// the file (coincident points, colliding positions, many groups, joints at one position, long
+// beams). Each is written through the program's own problem-file writer.
 
 #include "document/ProblemFile.h"
 #include "document/TrabexDoc.h"
@@ -142,6 +144,87 @@ void JointsVerifiedWithoutBeams(CTrabexDoc& doc) {
     EditStructure(doc).GetBeams().clear();
 }
 
+// Clicked points of a portal, most of them on one pixel, as a user clicking one spot again
+// and again leaves them: the point merge meets a crowd in one cell.
+void CoincidentPoints(CTrabexDoc& doc) {
+    std::vector<CPoint>& points = EditStructure(doc).GetPoints();
+    points = {{100, 420}, {100, 370}, {220, 370}, {220, 420}};
+    points.insert(points.begin() + 2, 40, CPoint{160, 370});
+}
+
+// A run of beams whose joints lie a bucket count of a hash table apart, so that positions
+// hashed as plain numbers would all share a bucket.
+CFrameBuilder CollidingPositions() {
+    CFrameBuilder frame = WithSection();
+    constexpr int kStep = 1031;
+    for (int k = 0; k < 12; ++k) {
+        frame.Beam({kStep * k, 300}, {kStep * (k + 1), 300}, k == 0 ? "F" : "N", "N");
+    }
+    frame.JointLoad({kStep * 12, 300}, 0, 10, 0);
+    return frame;
+}
+
+// Many property groups, repeated numbers among them, and beams that take them in turn, one of
+// them a number no group carries.
+CFrameBuilder ManyGroups() {
+    CFrameBuilder frame;
+    for (int g = 1; g <= 60; ++g) {
+        frame.Group(1 + g % 40, 200 + g, 20 + g, 1000 + 100 * g);
+    }
+    for (int b = 0; b < 8; ++b) {
+        frame.Beam({100 + 30 * b, 300}, {130 + 30 * b, 300}, b == 0 ? "F" : "N", "N", 1 + 5 * b);
+    }
+    return frame;
+}
+
+// Beams meeting at one position where as many joints stand: held there (clamped) or free, so
+// that every joint but one floats and the refusal has to count them.
+void JointsAtOnePosition(CTrabexDoc& doc, const char* centre) {
+    CFrameBuilder frame = WithSection();
+    constexpr int kBeams = 24;
+    for (int b = 0; b < kBeams; ++b) {
+        const CPoint far{100 + 20 * (b % 6), 200 + 20 * (b / 6)};
+        frame.Beam({40, 300}, far, centre, b == 0 ? "F" : "N");
+    }
+    Build(doc, frame);
+    std::vector<CJoint>& joints = EditStructure(doc).GetJoints();
+    const CJoint first = joints.front();
+    for (int j = 1; j < kBeams; ++j) {
+        joints.emplace_back(static_cast<int>(joints.size()) + 1, first.GetPos(),
+                            first.GetSupport());
+    }
+}
+
+// Cantilevers of the longest length a file holds, each with a load set, as a frame too long
+// to keep every sample of.
+CFrameBuilder LongCantilevers() {
+    CFrameBuilder frame = WithSection();
+    for (int b = 0; b < 3; ++b) {
+        const int y = 100 + 50 * b;
+        frame.Load(frame.Beam({0, y}, {10000, y}, "F", "N"), B::UniformLoad(1, 0, 1000));
+    }
+    return frame;
+}
+
+// Section values far down the range a file may hold: a frame that solves, with displacements
+// far beyond its size.
+CFrameBuilder SectionAtTheEdge() {
+    CFrameBuilder frame;
+    frame.Group(1, 1e-3, 1e-6, 1e-6, 1e-6, 1e-6);
+    return Cantilever(frame, 10, 5);
+}
+
+// Two cantilevers, each with a load near the largest number: each solves, but their reactions
+// sum past it in the equilibrium check.
+CFrameBuilder ReactionsPastTheLargestNumber() {
+    CFrameBuilder frame = WithSection();
+    frame.Beam({100, 300}, {180, 300}, "F", "N");
+    frame.Beam({100, 400}, {180, 400}, "F", "N");
+    frame.JointLoad({180, 300}, 1e308, 0, 0);
+    frame.JointLoad({180, 400}, 1e308, 0, 0);
+    return frame;
+}
+
 const std::vector<Seed>& Seeds() {
     static const std::vector<Seed> seeds{
         {"seed-portal-on-one-pin", [](CTrabexDoc& d) { Build(d, Portal("P", "N")); }},
@@ -176,6 +259,21 @@ const std::vector<Seed>& Seeds() {
         {"seed-empty-but-complete", [](CTrabexDoc& d) { Build(d, CFrameBuilder{}); }},
         {"seed-points-only", PointsOnly},
         {"seed-joints-verified-without-beams", JointsVerifiedWithoutBeams},
+        {"seed-coincident-points", CoincidentPoints},
+        {"seed-colliding-positions", [](CTrabexDoc& d) { Build(d, CollidingPositions()); }},
+        {"seed-many-groups", [](CTrabexDoc& d) { Build(d, ManyGroups()); }},
+        {"seed-joints-at-one-position-held", [](CTrabexDoc& d) { JointsAtOnePosition(d, "F"); }},
+        {"seed-joints-at-one-position-free", [](CTrabexDoc& d) { JointsAtOnePosition(d, "N"); }},
+        {"seed-long-cantilevers", [](CTrabexDoc& d) { Build(d, LongCantilevers()); }},
+        {"seed-section-at-the-edge", [](CTrabexDoc& d) { Build(d, SectionAtTheEdge()); }},
+        {"seed-absurd-section",
+         [](CTrabexDoc& d) {
+             CFrameBuilder frame;
+             frame.Group(1, 205, 1e12, 1e-20);
+             Build(d, Cantilever(frame, 10, 5));
+         }},
+        {"seed-reactions-past-the-largest-number",
+         [](CTrabexDoc& d) { Build(d, ReactionsPastTheLargestNumber()); }},
     };
     return seeds;
 }

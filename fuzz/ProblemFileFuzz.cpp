@@ -13,6 +13,7 @@
 
 #include "analysis/Reactions.h"
 #include "analysis/ResultSummary.h"
+#include "analysis/SampleLists.h"
 #include "analysis/SamplingLimits.h"
 #include "definition/TrabexView.h"
 #include "document/AnalyseProblem.h"
@@ -31,6 +32,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,11 +95,46 @@ void CheckSolution(const CStructure& structure) {
     }
 }
 
+bool SameBounds(const std::optional<CBeam::SampleBounds>& a,
+                const std::optional<CBeam::SampleBounds>& b) {
+    return a.has_value() == b.has_value() &&
+           (!a || (Same(a->least, b->least) && Same(a->greatest, b->greatest)));
+}
+
+// Sampled without keeping a list, as a long frame is, every beam reads the same samples and
+// the same ends of its sorted lists; the lists are then made again as the diagrams keep them.
+void CheckUnkeptSamples(CStructure& structure, bool finite) {
+    const std::vector<CBeam>& beams = structure.GetBeams();
+    std::vector<std::vector<double>> moments;
+    std::vector<std::vector<double>> shears;
+    std::vector<std::optional<CBeam::SampleBounds>> bounds;
+    for (const CBeam& beam : beams) {
+        moments.push_back(beam.GetBM());
+        shears.push_back(beam.GetSF());
+        bounds.push_back(MomentBounds(beam));
+        bounds.push_back(ShearBounds(beam));
+    }
+    const bool unkeptMoments = structure.SampleBendingMoments(0);
+    const bool unkeptShears = structure.SampleShearForces(0);
+    Require(finite == (unkeptMoments && unkeptShears), "unkept samples refuse alike");
+    for (std::size_t i = 0; i < beams.size(); ++i) {
+        const std::vector<double> m = CSampleList::Moments(beams[i]).Values();
+        const std::vector<double> v = CSampleList::Shears(beams[i]).Values();
+        Require(std::equal(m.begin(), m.end(), moments[i].begin(), moments[i].end(), Same) &&
+                    std::equal(v.begin(), v.end(), shears[i].begin(), shears[i].end(), Same),
+                "unkept samples are worked out again the same");
+        Require(SameBounds(MomentBounds(beams[i]), bounds[2 * i]) &&
+                    SameBounds(ShearBounds(beams[i]), bounds[2 * i + 1]),
+                "unkept samples note the ends of their sorted lists");
+    }
+    structure.SampleBendingMoments();
+    structure.SampleShearForces();
+}
+
 // Every way of sampling, the lists the desktop program keeps for its diagrams and dialog and
 // trabex-solve's summaries of them station by station (all stations for --json, only the
-// printed ones for the summary), print the same and refuse alike. True when the samples are
-// finite, that is when trabex-solve prints them.
-bool CheckSamples(CStructure& structure) {
+// printed ones for the summary), print the same and refuse alike.
+void CheckSamples(CStructure& structure) {
     const std::vector<CBeamSamples> summary = structure.SummariseSamples();
     const std::vector<CBeamSamples> printedOnly =
         structure.SummariseSamples(CStructure::Extremes::Skipped);
@@ -121,7 +158,7 @@ bool CheckSamples(CStructure& structure) {
                     SameSeries(kept.Shears(), summary[i].Shears()),
                 "both samplings give the same extremes");
     }
-    return printed;
+    CheckUnkeptSamples(structure, moments && shears);
 }
 
 // What --json prints besides the samples.
@@ -131,8 +168,8 @@ void CheckReactions(const CStructure& structure) {
         Require(std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.moment),
                 "a solved problem has finite reactions");
     }
-    Require(!std::isnan(EquilibriumResidual(structure, reactions)),
-            "a solved problem has an equilibrium residual");
+    Require(std::isfinite(EquilibriumResidual(structure, reactions)),
+            "a solved problem has a finite equilibrium residual");
 }
 
 // What trabex-solve runs on a file whose loads are complete, and what it prints from.
@@ -148,8 +185,9 @@ void AnalyseAsTheCommandLine(CTrabexDoc& doc, bool sample) {
         return;
     }
     CheckSolution(doc.GetStructure());
-    if (sample && CheckSamples(EditStructure(doc))) {
-        CheckReactions(doc.GetStructure());
+    CheckReactions(doc.GetStructure());
+    if (sample) {
+        CheckSamples(EditStructure(doc));
     }
 }
 

@@ -208,4 +208,6 @@ void CBeam::DropResults() {
     m_vecSFSorted = {};
     m_vecFreeBM = {};
     m_vecLineBM = {};
+    m_unkeptBM.reset();
+    m_unkeptSF.reset();
 }

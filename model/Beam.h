@@ -5,6 +5,7 @@
 #include "platform/Types.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,17 @@ public:
     void SetBMSorted(std::vector<double> v) { m_vecBMSorted = std::move(v); }
     void SetSF(std::vector<double> v) { m_vecSF = std::move(v); }
     void SetSFSorted(std::vector<double> v) { m_vecSFSorted = std::move(v); }
+    // The least and greatest sample of a list the last sampling worked out without keeping it,
+    // as the two ends of its sorted list would be (anything that is not a number last); none
+    // when the list was kept or never made.
+    struct SampleBounds {
+        double least = 0;
+        double greatest = 0;
+    };
+    const std::optional<SampleBounds>& GetUnkeptBM() const { return m_unkeptBM; }
+    const std::optional<SampleBounds>& GetUnkeptSF() const { return m_unkeptSF; }
+    void SetUnkeptBM(std::optional<SampleBounds> bounds) { m_unkeptBM = bounds; }
+    void SetUnkeptSF(std::optional<SampleBounds> bounds) { m_unkeptSF = bounds; }
 
     void Serialize(CArchive& ar);
 
@@ -161,4 +173,6 @@ private:
     CPoint m_ptDraw2;
     std::vector<CPureLoads> m_loads;
     CPoint m_ptDraw1;
+    std::optional<SampleBounds> m_unkeptBM;
+    std::optional<SampleBounds> m_unkeptSF;
 };

@@ -2,10 +2,14 @@
 
 #include "ResultsDlg.h"
 #include "StructureDiagrams.h"
+#include "analysis/LinearTheory.h"
 #include "document/AnalyseProblem.h"
 #include "document/TrabexDoc.h"
 #include "platform/DC.h"
 #include "res/resource.h"
+
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -13,6 +17,7 @@ constexpr COLORREF kBackground = RGB(113, 220, 225);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kTitleBlue = RGB(0, 0, 255);
+constexpr COLORREF kWarningRed = RGB(200, 0, 0);
 
 // Every page is drawn on 1000 x 1000 logical units, whatever the printer.
 constexpr int kPageUnits = 1000;
@@ -107,8 +112,24 @@ void CBendingMom::DrawSolution(CDC& dc) {
         DrawTitle(dc, "Structure Deflected Shape:");
     }
     if (solved && GetDocument()->m_bLoadsComplete) {
+        DrawLinearTheoryWarning(dc);
         DrawResultOverlays(dc);
     }
+}
+
+// A line on the drawing rather than a box: the view repaints often, and the warning belongs
+// to the results it stands beside. It sits under the deflected shape's note and is kept clear
+// of the values placed over the frame.
+void CBendingMom::DrawLinearTheoryWarning(CDC& dc) {
+    const std::optional<std::string> warning = LinearTheoryWarning(Structure());
+    if (!warning) {
+        return;
+    }
+    constexpr CPoint kWarningAt{200, 96};
+    const COLORREF colour = dc.SetTextColor(kWarningRed);
+    dc.TextOut(kWarningAt.x, kWarningAt.y, *warning);
+    dc.SetTextColor(colour);
+    NoteFrameText(dc, kWarningAt, *warning);
 }
 
 void CBendingMom::DrawTitle(CDC& dc, const char* title) {

@@ -62,6 +62,7 @@ protected:
 private:
     const CStructure& Structure() const;
     void DrawTitle(CDC& dc, const char* title);
+    void DrawLinearTheoryWarning(CDC& dc);
     void RefuseResults();
     void ShowOnly(bool CBendingMom::*diagram);
     bool ShowsOverlays() const;

@@ -5,6 +5,7 @@
 #include "LabelPlacer.h"
 #include "analysis/AxialForce.h"
 #include "analysis/SampleExtremes.h"
+#include "analysis/SampleLists.h"
 #include "analysis/Stations.h"
 #include "analysis/Structure.h"
 #include "platform/DC.h"
@@ -88,7 +89,9 @@ private:
 // is the beam's transverse end force there (the shear is minus the moment's slope, which at
 // end 2 is that force).
 std::vector<Value> SampleValues(const CBeam& beam, DiagramKind kind) {
-    const std::vector<double>& samples = kind == DiagramKind::Moments ? beam.GetBM() : beam.GetSF();
+    const CSampleList list =
+        kind == DiagramKind::Moments ? CSampleList::Moments(beam) : CSampleList::Shears(beam);
+    const std::vector<double>& samples = list.Values();
     std::vector<Value> values;
     if (samples.empty()) {
         return values;

@@ -1,6 +1,7 @@
 #include "ResultsDlg.h"
 
 #include "analysis/ResultSummary.h"
+#include "analysis/SampleLists.h"
 #include "analysis/Stations.h"
 #include "document/TrabexDoc.h"
 #include "model/Round.h"
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -41,20 +43,19 @@ double Shown(double value) {
 }
 
 bool HasSamples(const CBeam& beam) {
-    return !beam.GetBM().empty() && !beam.GetBMSorted().empty() && !beam.GetSF().empty() &&
-           !beam.GetSFSorted().empty();
+    return MomentBounds(beam).has_value() && ShearBounds(beam).has_value();
 }
 
 bool PositionOnBeam(double position, const CBeam& beam) {
     return position >= 0 && beam.GetLength() >= position;
 }
 
-// The greater of |least| and |greatest| of a sorted list; NaN when either is no finite number.
-double LargestMagnitude(const std::vector<double>& sorted) {
-    if (sorted.empty() || !std::isfinite(sorted.front()) || !std::isfinite(sorted.back())) {
+// The greater of |least| and |greatest| of the samples; NaN when either is no finite number.
+double LargestMagnitude(const std::optional<CBeam::SampleBounds>& bounds) {
+    if (!bounds || !std::isfinite(bounds->least) || !std::isfinite(bounds->greatest)) {
         return std::numeric_limits<double>::quiet_NaN();
     }
-    return std::max(std::fabs(sorted.front()), std::fabs(sorted.back()));
+    return std::max(std::fabs(bounds->least), std::fabs(bounds->greatest));
 }
 
 // Capacity over the largest demand; NaN (shown "n/a") when there is no demand to divide by.
@@ -228,8 +229,10 @@ bool CResultsDlg::QuerySamplesPresent() const {
     if (!PositionOnBeam(m_dPosition, *beam)) {
         return true;
     }
-    const std::size_t index = StationIndex(m_dPosition, beam->GetBM().size());
-    return index < beam->GetBM().size() && index < beam->GetSF().size();
+    const std::size_t moments = CSampleList::Moments(*beam).Values().size();
+    const std::size_t shears = CSampleList::Shears(*beam).Values().size();
+    const std::size_t index = StationIndex(m_dPosition, moments);
+    return index < moments && index < shears;
 }
 
 void CResultsDlg::QueryBeam() {
@@ -239,18 +242,20 @@ void CResultsDlg::QueryBeam() {
     }
     m_dBeamLength = Shown(beam->GetLength());
     if (PositionOnBeam(m_dPosition, *beam)) {
-        const std::size_t index = StationIndex(m_dPosition, beam->GetBM().size());
-        if (index < beam->GetBM().size() && index < beam->GetSF().size()) {
-            m_dBendingMoment = Shown(beam->GetBM()[index]);
-            m_dShearForce = Shown(beam->GetSF()[index]);
+        const CSampleList moments = CSampleList::Moments(*beam);
+        const CSampleList shears = CSampleList::Shears(*beam);
+        const std::size_t index = StationIndex(m_dPosition, moments.Values().size());
+        if (index < moments.Values().size() && index < shears.Values().size()) {
+            m_dBendingMoment = Shown(moments.Values()[index]);
+            m_dShearForce = Shown(shears.Values()[index]);
         }
     }
     // Yield stress in kN/mm² times plastic modulus in cm³ is kNm; times area in cm² it is
     // hundreds of kN.
     m_dMomentSafety = SafetyFactor(beam->GetYieldStress() * beam->GetPlasticModulus(),
-                                   LargestMagnitude(beam->GetBMSorted()));
+                                   LargestMagnitude(MomentBounds(*beam)));
     m_dShearSafety = SafetyFactor(100 * beam->GetYieldStress() * beam->GetArea(),
-                                  LargestMagnitude(beam->GetSFSorted()));
+                                  LargestMagnitude(ShearBounds(*beam)));
 }
 
 // Displacements in millimetres and the rotation in thousandths of a radian, read as the
@@ -281,8 +286,8 @@ void CResultsDlg::PlotDistributions() {
         return;
     }
     const double length = beam->GetLength();
-    const double largestMoment = LargestMagnitude(beam->GetBMSorted());
-    const double largestShear = LargestMagnitude(beam->GetSFSorted());
+    const double largestMoment = LargestMagnitude(MomentBounds(*beam));
+    const double largestShear = LargestMagnitude(ShearBounds(*beam));
     m_graphBM.SetElementLineColor(kGraphLineColour);
     m_graphSF.SetElementLineColor(kGraphLineColour);
     m_graphBM.SetXLabel("Beam Length (cm)");
@@ -291,8 +296,8 @@ void CResultsDlg::PlotDistributions() {
     m_graphSF.SetYLabel("Shear Force (KN)");
     m_graphBM.SetRange(0, 100 * length + 100, -largestMoment - 3, largestMoment + 3);
     m_graphSF.SetRange(0, 100 * length + 100, -largestShear - 1, largestShear + 1);
-    const std::vector<GraphPoint> moments = Outline(beam->GetBM());
-    const std::vector<GraphPoint> shears = Outline(beam->GetSF());
+    const std::vector<GraphPoint> moments = Outline(CSampleList::Moments(*beam).Values());
+    const std::vector<GraphPoint> shears = Outline(CSampleList::Shears(*beam).Values());
     m_graphBM.SetElementWidth(kGraphLineWidth);
     m_graphSF.SetElementWidth(kGraphLineWidth);
     Plot(m_graphBM, moments);

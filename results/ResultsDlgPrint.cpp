@@ -1,6 +1,7 @@
 #include "ResultsDlg.h"
 
 #include "analysis/ResultSummary.h"
+#include "analysis/SampleLists.h"
 #include "document/TrabexDoc.h"
 #include "platform/DC.h"
 #include "platform/PrinterDC.h"
@@ -36,7 +37,7 @@ bool EveryBeamSampled(const CStructure& structure) {
         return false;
     }
     for (const CBeam& beam : beams) {
-        if (beam.GetBM().empty() || beam.GetSF().empty()) {
+        if (!MomentBounds(beam) || !ShearBounds(beam)) {
             return false;
         }
     }

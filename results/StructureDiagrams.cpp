@@ -3,6 +3,8 @@
 #include "DiagramAxes.h"
 
 #include "analysis/DofIndex.h"
+#include "analysis/JointIndex.h"
+#include "analysis/SampleLists.h"
 #include "analysis/Stations.h"
 #include "analysis/Structure.h"
 #include "model/DrawingScale.h"
@@ -11,11 +13,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <limits>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -25,8 +29,8 @@ constexpr COLORREF kDiagramFill = RGB(255, 252, 128);
 constexpr COLORREF kSwayColour = RGB(10, 10, 245);
 constexpr int kSwayPenWidth = 2;
 
-std::vector<CPoint> MomentPolygon(const CBeam& beam, double factor) {
-    const std::vector<double>& samples = beam.GetBM();
+std::vector<CPoint> MomentPolygon(const CBeam& beam, const std::vector<double>& samples,
+                                  double factor) {
     const DiagramAxes axes(beam);
     std::vector<CPoint> points;
     points.reserve(samples.size() + 2);
@@ -42,8 +46,8 @@ std::vector<CPoint> MomentPolygon(const CBeam& beam, double factor) {
 
 // The shear polygon walks the stations by position, as the samples were taken, and always
 // closes at end 2.
-std::vector<CPoint> ShearPolygon(const CBeam& beam, double factor) {
-    const std::vector<double>& samples = beam.GetSF();
+std::vector<CPoint> ShearPolygon(const CBeam& beam, const std::vector<double>& samples,
+                                 double factor) {
     const DiagramAxes axes(beam);
     const double length = beam.GetLength();
     std::vector<CPoint> points;
@@ -60,14 +64,16 @@ std::vector<CPoint> ShearPolygon(const CBeam& beam, double factor) {
     return points;
 }
 
-// One filled polygon a beam that holds samples of the diagram.
+// One filled polygon a beam that holds samples of the diagram. A beam's samples are read (or
+// worked out again) one beam at a time, so drawing holds one beam's list at most.
 void DrawDiagram(CDC& dc, const CStructure& structure, double factor,
-                 const std::vector<double>& (CBeam::*samples)() const,
-                 std::vector<CPoint> (*polygon)(const CBeam&, double)) {
+                 CSampleList (*samplesOf)(const CBeam&),
+                 std::vector<CPoint> (*polygon)(const CBeam&, const std::vector<double>&, double)) {
     CSelectObject<CBrush> brush(dc, CBrush::Solid(kDiagramFill));
     for (const CBeam& beam : structure.GetBeams()) {
-        if (!(beam.*samples)().empty()) {
-            dc.Polygon(polygon(beam, factor));
+        const CSampleList samples = samplesOf(beam);
+        if (!samples.Values().empty()) {
+            dc.Polygon(polygon(beam, samples.Values(), factor));
         }
     }
 }
@@ -108,29 +114,41 @@ std::optional<double> SwayScale(const std::vector<CJoint>& dofJoints,
     return g;
 }
 
-// Moves one member end by the displacement of every free joint at its position, x to the right
-// and y upward on the screen (screen y grows downward).
-CPoint DisplacedEnd(CPoint end, const std::vector<CJoint>& dofJoints,
-                    const math::matrix& displacements, double g) {
-    CPoint moved = end;
+// Where each position with a free joint moves to: by the displacement of every free joint
+// there in turn, x to the right and y upward on the screen (screen y grows downward). Worked
+// out once per position, so that many joints at one position and many member ends there cost
+// their sum, not their product.
+using MovedPositions = std::unordered_map<std::uint64_t, CPoint, PositionKeyHash>;
+
+MovedPositions MovePositions(const std::vector<CJoint>& dofJoints,
+                             const math::matrix& displacements, double g) {
+    MovedPositions moved;
     for (const CJoint& joint : dofJoints) {
-        if (joint.GetPos() == end && joint.GetSupport() == "N") {
-            const JointDofs dofs = NormalJointDofs(joint.GetDofOrdinal());
-            moved.x = Trunc(g * ReadDisplacement(displacements, dofs.x) + moved.x);
-            moved.y = Trunc(moved.y - g * ReadDisplacement(displacements, dofs.y));
+        if (joint.GetSupport() != "N") {
+            continue;
         }
+        CPoint& to = moved.try_emplace(PositionKey(joint.GetPos()), joint.GetPos()).first->second;
+        const JointDofs dofs = NormalJointDofs(joint.GetDofOrdinal());
+        to.x = Trunc(g * ReadDisplacement(displacements, dofs.x) + to.x);
+        to.y = Trunc(to.y - g * ReadDisplacement(displacements, dofs.y));
     }
     return moved;
+}
+
+CPoint DisplacedEnd(CPoint end, const MovedPositions& moved) {
+    const auto found = moved.find(PositionKey(end));
+    return found != moved.end() ? found->second : end;
 }
 
 } // namespace
 
 void DrawBendingMoments(CDC& dc, const CStructure& structure) {
-    DrawDiagram(dc, structure, structure.BendingMomentScale(), &CBeam::GetBM, &MomentPolygon);
+    DrawDiagram(dc, structure, structure.BendingMomentScale(), &CSampleList::Moments,
+                &MomentPolygon);
 }
 
 void DrawShearForces(CDC& dc, const CStructure& structure) {
-    DrawDiagram(dc, structure, structure.ShearForceScale(), &CBeam::GetSF, &ShearPolygon);
+    DrawDiagram(dc, structure, structure.ShearForceScale(), &CSampleList::Shears, &ShearPolygon);
 }
 
 // The displaced ends are worked out aside: the beams' stored draw points are saved with the
@@ -144,11 +162,11 @@ void DrawSwayDisplacements(CDC& dc, const CStructure& structure, CMessageSink& m
         if (!scale) {
             return;
         }
-        const double g = *scale;
+        const MovedPositions moved = MovePositions(dofJoints, displacements, *scale);
         chords.reserve(structure.GetBeams().size());
         for (const CBeam& beam : structure.GetBeams()) {
-            chords.emplace_back(DisplacedEnd(beam.GetEnd1(), dofJoints, displacements, g),
-                                DisplacedEnd(beam.GetEnd2(), dofJoints, displacements, g));
+            chords.emplace_back(DisplacedEnd(beam.GetEnd1(), moved),
+                                DisplacedEnd(beam.GetEnd2(), moved));
         }
     } catch (const std::exception& e) {
         messages.Show(std::string(e.what()) + "Global Displacement matrix exception!");

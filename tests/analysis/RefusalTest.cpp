@@ -87,6 +87,19 @@ std::vector<RefusalCase> RefusalCases() {
                                       "support at all."});
     }
     {
+        // Five loose beams beside a held one: three are told, the other two counted.
+        CFrameBuilder f = Section();
+        f.Beam({100, 100}, {150, 100}, "F", "N");
+        for (int i = 1; i <= 5; ++i) {
+            f.Beam({100, 100 + 20 * i}, {150, 100 + 20 * i}, "N", "N");
+        }
+        cases.push_back({"many loose parts", f,
+                         kMechanism + "\nJoints 3 and 4 have no support at all.\nJoints 5 and 6 "
+                                      "have no support at all.\nJoints 7 and 8 have no support "
+                                      "at all.\nAnd 2 more parts of the frame can move in the "
+                                      "same way."});
+    }
+    {
         // The second beam makes the shared joint normal; the first beam's F end there would
         // clamp that beam alone to the ground.
         CFrameBuilder f = Section();
@@ -143,6 +156,16 @@ std::vector<RefusalCase> RefusalCases() {
         f.Beam({100, 300}, {150, 300}, "F", "N");
         f.JointLoad({150, 300}, 0, 1e308, 0);
         cases.push_back({"end forces too large", f, kResultsNotFinite});
+    }
+    {
+        // Each end force is a number, but the reactions sum past the largest one in the
+        // equilibrium check.
+        CFrameBuilder f = Section();
+        f.Beam({100, 300}, {150, 300}, "F", "N");
+        f.Beam({100, 400}, {150, 400}, "F", "N");
+        f.JointLoad({150, 300}, 1e308, 0, 0);
+        f.JointLoad({150, 400}, 1e308, 0, 0);
+        cases.push_back({"equilibrium check too large", f, kResultsNotFinite});
     }
     {
         // The fixed-end forces of 1e308 kN at midspan overflow before anything is solved.

@@ -72,7 +72,8 @@ TEST(BuildJoints, RunningAgainAddsOnlyJointsForNewPoints) {
 // Joints found through an index, and each joint's support from the last beam that names a
 // condition there, give what the plain reading gives: every point against every joint, every
 // joint against every beam. Random frames on a small grid make shared ends, beams with both
-// ends at one joint, letters that are no condition, and joints kept from an earlier pass.
+// ends at one joint, letters that are no condition, and joints kept from an earlier pass,
+// several of them at one position.
 TEST(BuildJoints, GivesWhatReadingEveryPairGives) {
     std::mt19937 random(4242);
     const char* const kConditions[] = {"F", "P", "N", "f", "p", "n", "X", "FF", ""};
@@ -91,9 +92,12 @@ TEST(BuildJoints, GivesWhatReadingEveryPairGives) {
             s.GetPoints().push_back(beam.GetEnd1());
             s.GetPoints().push_back(beam.GetEnd2());
         }
-        const int kept = static_cast<int>(random() % 3);
+        // Kept joints often repeat the position before them, as a file may hold them.
+        const int kept = static_cast<int>(random() % 5);
         for (int j = 0; j < kept; ++j) {
-            s.GetJoints().emplace_back(j + 1, anyPoint(), kConditions[random() % 3]);
+            const bool repeat = j > 0 && random() % 2 == 0;
+            const CPoint at = repeat ? s.GetJoints().back().GetPos() : anyPoint();
+            s.GetJoints().emplace_back(j + 1, at, kConditions[random() % 3]);
         }
 
         std::vector<CJoint> expected = s.GetJoints();

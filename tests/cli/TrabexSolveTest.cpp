@@ -137,7 +137,29 @@ TEST(TrabexSolve, SolvesEveryExample) {
         EXPECT_FALSE(result.at("reactions").empty()) << name;
         EXPECT_TRUE(result.at("beams").at(0).at("end_forces").is_array());
         EXPECT_TRUE(result.at("equilibrium_residual").is_number()) << name;
+        EXPECT_EQ(result.at("linear_theory_holds"), true) << name;
     }
+}
+
+// A 5 m cantilever whose tip drops P L³ / (3 E I) = 10 x 125 / (3 x 20) = 20.83 m
+// under 10 kN, with E I = 20 kNm²: solved, with a warning line after the summary and the field
+// in --json.
+TEST(TrabexSolve, AJointMovingFurtherThanTheFrameIsWarnedOf) {
+    CFrameBuilder frame;
+    frame.Group(1, 200, 10, 10);
+    frame.Beam({100, 300}, {150, 300}, "F", "N");
+    frame.JointLoad({150, 300}, 0, 10, 0);
+    const std::string file = WriteProblem(frame, "slender");
+    const Outcome summary = RunSolve({file}, "slender");
+    EXPECT_EQ(summary.status, 0) << summary.err;
+    const std::vector<std::string> lines = Lines(summary.out);
+    ASSERT_EQ(lines.size(), 6u) << summary.out;
+    EXPECT_EQ(lines[4].rfind("Joint number {2}", 0), 0u);
+    EXPECT_EQ(lines[5], "Warning: a joint moves 20.83 m, more than the 5 m the frame measures "
+                        "across: linear theory no longer holds.");
+    const Outcome json = RunSolve({"--json", file}, "slender-json");
+    EXPECT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(nlohmann::json::parse(json.out).at("linear_theory_holds"), false);
 }
 
 // The examples open in the desktop program as finished problems: "Solve Problem" enabled,
@@ -298,6 +320,18 @@ std::vector<std::string> HugeLoad() {
     return {WriteProblem(frame, "huge-load")};
 }
 
+// Two cantilevers, each with 1e308 kN along it: every end force is a number, but the two
+// reactions and loads sum past the largest one in the equilibrium check.
+std::vector<std::string> ReactionsPastTheLargestNumber() {
+    CFrameBuilder frame;
+    frame.Group(1, 200, 10, 1000);
+    frame.Beam({100, 300}, {150, 300}, "F", "N");
+    frame.Beam({100, 400}, {150, 400}, "F", "N");
+    frame.JointLoad({150, 300}, 1e308, 0, 0);
+    frame.JointLoad({150, 400}, 1e308, 0, 0);
+    return {WriteProblem(frame, "reactions-past-the-largest-number")};
+}
+
 // A FIFO would block a reader until someone writes into it.
 std::vector<std::string> Fifo() {
     const std::string path = kWork + "/fifo";
@@ -315,6 +349,10 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"UnknownOption", UnknownOption, 2, "trabex-solve: unknown option --fast\n"},
         FailureCase{"LoadsIncomplete", LoadsIncomplete, 1, "trabex-solve: the loads of "},
         FailureCase{"NotFinite", HugeLoad, 1,
+                    "The results of this problem are too large to be represented: a load or a "
+                    "section value is out of all proportion. Check the loads and the property "
+                    "groups, then complete the loads again.\n"},
+        FailureCase{"ResidualNotFinite", ReactionsPastTheLargestNumber, 1,
                     "The results of this problem are too large to be represented: a load or a "
                     "section value is out of all proportion. Check the loads and the property "
                     "groups, then complete the loads again.\n"},

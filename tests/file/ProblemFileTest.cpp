@@ -7,6 +7,7 @@
 #include <bit>
 #include <climits>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -197,6 +198,26 @@ const DamageCase kDamage[] = {
      "joint 1 lies at (2000000, 300); pixel coordinates must lie between -1000000 and 1000000."},
     {"infinite area", "one_beam.bin", [](Bytes& b) { SetDoubleAt(b, 168, -kInf); },
      "the area of property group record 1 is not a finite number."},
+    // Section values no steel section has: area 168, plastic modulus 176, yield stress 184,
+    // second moment 192, Young's modulus 200, the group's number (7) 208.
+    {"enormous area", "one_beam.bin", [](Bytes& b) { SetDoubleAt(b, 168, 1e12); },
+     "the area of property group 7 (property group record 1) is 1e+12 cm²; no steel section "
+     "has one outside 0 to 10000 cm²."},
+    {"area just over", "one_beam.bin", [](Bytes& b) { SetDoubleAt(b, 168, 10000.5); },
+     "the area of property group 7 (property group record 1) is 10000.5 cm²; no steel section "
+     "has one outside 0 to 10000 cm²."},
+    {"tiny negative modulus", "one_beam.bin", [](Bytes& b) { SetDoubleAt(b, 176, -1e-300); },
+     "the plastic modulus of property group 7 (property group record 1) is -1e-300 cm³; no "
+     "steel section has one outside 0 to 1000000 cm³."},
+    {"yield stress zero", "one_beam.bin", [](Bytes& b) { SetDoubleAt(b, 184, 0); },
+     "the yield stress of property group 7 (property group record 1) is 0 kN/mm²; no steel "
+     "section has one outside 0 to 2.5 kN/mm²."},
+    {"second moment in mm⁴", "one_beam.bin", [](Bytes& b) { SetDoubleAt(b, 192, 1.414e8); },
+     "the second moment of area of property group 7 (property group record 1) is 141400000 "
+     "cm⁴; no steel section has one outside 0 to 1000000 cm⁴."},
+    {"Young's modulus in N/mm²", "one_beam.bin", [](Bytes& b) { SetDoubleAt(b, 200, 205000); },
+     "the Young's modulus of property group 7 (property group record 1) is 205000 kN/mm²; no "
+     "steel section has one outside 0 to 400 kN/mm²."},
     {"point far away", "one_beam.bin", [](Bytes& b) { SetIntAt(b, 228, INT_MIN); },
      "point 2 lies at (160, -2147483648); pixel coordinates must lie between -1000000 and "
      "1000000."},
@@ -259,6 +280,16 @@ TEST(ProblemFile, LimitsThemselvesAreAccepted) {
     SetDoubleAt(bytes, 24, 0.0);
     ASSERT_TRUE(LoadProblemBytes(doc, bytes, "limits", error)) << error;
     EXPECT_EQ(doc.GetStructure().GetBeams()[0].GetLength(), 0.0);
+
+    // The largest section values, and the least above 0.
+    for (const double scale : {1.0, 1e-300}) {
+        const double values[] = {10000, 1000000, 2.5, 1000000, 400};
+        for (std::size_t i = 0; i < std::size(values); ++i) {
+            SetDoubleAt(bytes, 168 + 8 * i, values[i] * scale);
+        }
+        ASSERT_TRUE(LoadProblemBytes(doc, bytes, "limits", error)) << error;
+        EXPECT_EQ(doc.GetStructure().GetProperties()[0].GetArea(), 10000 * scale);
+    }
 }
 
 // A user adds one load set per confirmed loads dialog: a thousand on one beam is the most a

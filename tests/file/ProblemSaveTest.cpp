@@ -203,6 +203,23 @@ TEST_F(ProblemSave, ThroughASymbolicLinkToAnythingButAFileIsRefused) {
                                                "to-link-to-fifo"}));
 }
 
+// Named directly, a FIFO or a device is no more a problem file than through a link: the
+// rename would put the problem in its place.
+TEST_F(ProblemSave, OntoAFifoOrADeviceIsRefused) {
+    const fs::path fifo = m_folder / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo.string(), std::string("/dev/null")}) {
+        SCOPED_TRACE(path);
+        CTrabexDoc doc = fixtures::MakeThreeLoadsProblem();
+        std::string error;
+        EXPECT_FALSE(SaveProblemFile(doc, path, error));
+        EXPECT_EQ(error, "Cannot save problem file \"" + path + "\": it is not a regular file.");
+    }
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(fifo)));
+    EXPECT_TRUE(fs::is_character_file(fs::symlink_status("/dev/null")));
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{"fifo"});
+}
+
 TEST_F(ProblemSave, ALoopOfLinksIsReportedAndWritesNothing) {
     fs::create_symlink("b", m_folder / "a");
     fs::create_symlink("a", m_folder / "b");

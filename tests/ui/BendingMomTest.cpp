@@ -283,6 +283,32 @@ TEST_F(SolutionView, ResultsCommandOpensTheResultsDialogAndRepaintsAfterIt) {
     EXPECT_FALSE(view.m_bShowBMD || view.m_bShowSFD || view.m_bShowSway);
 }
 
+// The cantilever's tip drops P L³ / (3 E I) = P / 48 m: 0.208 m under 10 kN, 208.3 m under
+// 10 000 kN, more than the 5 m the frame measures. The warning is a line on the drawing under
+// every diagram, repaint after repaint, and never a box.
+TEST_F(SolutionView, AJointMovingFurtherThanTheFrameIsWarnedOfOnTheDrawing) {
+    const std::string warning =
+        "Warning: a joint moves 208.3 m, more than the 5 m the frame measures across: linear "
+        "theory no longer holds.";
+    problems::Cantilever(doc);
+    Render();
+    EXPECT_EQ(dc.FindText(warning), nullptr);
+    // The numbering holds copies of the joints; a changed load is numbered afresh.
+    EditStructure(doc).GetJoints()[1].SetVertLoad(10000);
+    EditStructure(doc).ResetNumbering();
+    for (const bool moments : {false, true, true}) {
+        view.m_bShowBMD = moments;
+        Render();
+        const DrawOp* line = dc.FindText(warning);
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->points.front(), (CPoint{200, 96}));
+        EXPECT_EQ(line->state.textColor, RGB(200, 0, 0));
+        EXPECT_EQ(line->state.font, kBodyFont);
+        EXPECT_EQ(moments, !dc.OpsOfKind(DrawKind::Polygon).empty());
+    }
+    EXPECT_TRUE(messages.Messages().empty());
+}
+
 TEST_F(SolutionView, PrintAndPreviewGoToTheHost) {
     ASSERT_TRUE(view.OnCmdMsg(ID_FILE_PRINT));
     ASSERT_TRUE(view.OnCmdMsg(ID_FILE_PRINT_PREVIEW));

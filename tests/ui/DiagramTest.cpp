@@ -281,6 +281,32 @@ TEST(SwayDiagram, LeavesTheStoredDrawPointsAlone) {
     EXPECT_EQ(lines[1]->points, (std::vector<CPoint>{{100, 100}, {154, 99}}));
 }
 
+TEST(SwayDiagram, EveryFreeJointAtAPositionMovesEveryEndThere) {
+    // Two free joints at the tip, as a file may hold them, and a second member from the tip.
+    CStructure structure =
+        Frame({{{100, 100}, {150, 100}, 5.0, -50, 0}, {{150, 100}, {200, 100}, 5.0, -50, 0}});
+    CJoint first(2, CPoint{150, 100}, "N");
+    first.SetDofOrdinal(1);
+    CJoint second(3, CPoint{150, 100}, "N");
+    second.SetDofOrdinal(2);
+    structure.GetDofJoints() = {first, second};
+    math::matrix& d = structure.GetDisplacements();
+    d.SetSize(6, 1);
+    d(0, 0) = 0.004;
+    d(1, 0) = 0.001;
+    d(3, 0) = 0.002;
+    d(4, 0) = 0.003;
+    CRecordingDC dc;
+    CRecordingMessageSink messages;
+    DrawSwayDisplacements(dc, structure, messages);
+    EXPECT_TRUE(messages.Messages().empty());
+    // 0.004 m scales by 1000: the tip moves 4 + 2 units right and 1 + 3 units up.
+    const auto lines = dc.OpsOfKind(DrawKind::Line);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]->points, (std::vector<CPoint>{{100, 100}, {156, 96}}));
+    EXPECT_EQ(lines[1]->points, (std::vector<CPoint>{{156, 96}, {200, 100}}));
+}
+
 TEST(SwayDiagram, SupportedJointsDoNotMove) {
     // A pinned tip has only a rotation: its chord is the member itself.
     CStructure structure = SwayFrame(0.5, 0.5, 0.01, "P");

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -121,6 +122,64 @@ TEST(PointMerge, FarApartCoordinatesOfAProblemFile) {
     MergePointsWithin(points, 10);
     EXPECT_EQ(points[1], (CPoint{-1000000, 1000000}));
     EXPECT_EQ(points[2], (CPoint{1000000, -1000000}));
+}
+
+} // namespace
+
+namespace {
+
+// Points onto joints written as the plain double loop over joints and points.
+void SnapByDoubleLoop(std::vector<CPoint>& points, const std::vector<CPoint>& joints,
+                      int tolerance) {
+    for (const CPoint& at : joints) {
+        for (CPoint& point : points) {
+            if (std::abs(point.x - at.x) <= tolerance && std::abs(point.y - at.y) <= tolerance) {
+                point = at;
+            }
+        }
+    }
+}
+
+// A joint's position may come again: points that moved onto a joint nearby in between go back.
+TEST(SnapPointsOnto, AJointComingAgainTakesBackWhatMovedNearIt) {
+    std::vector<CPoint> points = {{0, 0}, {15, 0}, {40, 40}};
+    SnapPointsOnto(points, {{8, 0}, {17, 0}, {8, 0}, {30, 30}}, 10);
+    EXPECT_EQ(points, (std::vector<CPoint>{{8, 0}, {8, 0}, {30, 30}}));
+    std::vector<CPoint> once = {{0, 0}, {15, 0}};
+    SnapPointsOnto(once, {{8, 0}, {19, 0}}, 10);
+    EXPECT_EQ(once, (std::vector<CPoint>{{8, 0}, {8, 0}}));
+}
+
+// Random points and joints, crowded at a few pixels and repeated, near cell borders and with
+// negative coordinates: the grid gives exactly what the double loop gives.
+TEST(SnapPointsOnto, SameAsTheDoubleLoop) {
+    std::mt19937 random(20261217);
+    std::uniform_int_distribution<int> coordinate(-40, 40);
+    std::uniform_int_distribution<int> count(0, 30);
+    for (int round = 0; round < 400; ++round) {
+        std::vector<CPoint> pixels;
+        for (int i = 0; i < 6; ++i) {
+            pixels.push_back({coordinate(random), coordinate(random)});
+        }
+        std::uniform_int_distribution<std::size_t> pick(0, pixels.size() - 1);
+        const auto anyPoint = [&]() -> CPoint {
+            return random() % 2 == 0 ? pixels[pick(random)]
+                                     : CPoint{coordinate(random), coordinate(random)};
+        };
+        std::vector<CPoint> points(static_cast<std::size_t>(count(random)));
+        for (CPoint& p : points) {
+            p = anyPoint();
+        }
+        std::vector<CPoint> joints(static_cast<std::size_t>(count(random)));
+        for (CPoint& j : joints) {
+            j = anyPoint();
+        }
+        std::vector<CPoint> expected = points;
+        SnapByDoubleLoop(expected, joints, 10);
+        SnapPointsOnto(points, joints, 10);
+        SCOPED_TRACE("round " + std::to_string(round));
+        EXPECT_EQ(points, expected);
+    }
 }
 
 } // namespace

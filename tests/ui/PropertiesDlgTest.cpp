@@ -12,6 +12,7 @@
 namespace {
 
 const char* const kArea = "*N.B: Beam X-Area must be > 0!!";
+const char* const kAreaAbove = "*N.B: Beam X-Area must be defined reasonably!!";
 const char* const kModulus = "*N.B: Beam Section Modulus must be defined reasonably!!";
 const char* const kSecondMoment = "*N.B: Beam Second Moment Of Area must be defined reasonably!!";
 const char* const kYield = "*N.B: Beam Yield Stress must be defined reasonably!!";
@@ -60,7 +61,11 @@ const OkCase kOkCases[] = {
     {"typical_section", {}, nullptr, 0},
     {"highest_number", {.number = "10000"}, nullptr, 0},
     {"upper_limits",
-     {.yield = "2.5", .modulus = "1000000", .secondMoment = "1000000", .youngs = "400"},
+     {.area = "10000",
+      .yield = "2.5",
+      .modulus = "1000000",
+      .secondMoment = "1000000",
+      .youngs = "400"},
      nullptr,
      0},
     {"tiny_but_positive",
@@ -75,6 +80,9 @@ const OkCase kOkCases[] = {
     {"area_zero", {.area = "0"}, kArea, IDC_AREA},
     {"area_negative", {.area = "-64.6"}, kArea, IDC_AREA},
     {"area_comma", {.area = "64,6"}, "Please enter a number.", IDC_AREA},
+    {"area_above", {.area = "10000.01"}, kAreaAbove, IDC_AREA},
+    {"area_absurd", {.area = "1e20"}, kAreaAbove, IDC_AREA},
+    {"area_before_modulus", {.area = "1e12", .modulus = "0"}, kAreaAbove, IDC_AREA},
     {"modulus_above", {.modulus = "1000000.1"}, kModulus, IDC_SECTIONMODULUS},
     {"modulus_zero", {.modulus = "0"}, kModulus, IDC_SECTIONMODULUS},
     {"second_moment_above", {.secondMoment = "1000001"}, kSecondMoment, IDC_SECMOMAREA},
