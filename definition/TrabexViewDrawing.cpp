@@ -143,6 +143,7 @@ void CTrabexView::DrawJointMarks(CDC& dc) {
     CSelectObject<CPen> pen(dc, CPen{PS_SOLID, 3, kJointRed});
     for (const CJoint& joint : GetDocument()->GetStructure().GetJoints()) {
         const CPoint at = joint.GetPos();
+        const CSymbolScope symbol(dc, at);
         dc.Ellipse(at.x - 5, at.y - 5, at.x + 5, at.y + 5);
     }
 }

@@ -235,6 +235,7 @@ void CTrabexView::DrawUniformLoad(CDC& dc, double xA, double yA, double xB, doub
 void CTrabexView::DrawPointLoad(CDC& dc, double xP1, double yP1, double xP2, double yP2, double xP3,
                                 double yP3, double xP4, double yP4, double xP5, double yP5,
                                 double dValue) {
+    const CSymbolScope symbol(dc, CPoint{ToPixel(xP2), ToPixel(yP2)});
     dc.MoveTo(ToPixel(xP1), ToPixel(yP1));
     dc.LineTo(ToPixel(xP2), ToPixel(yP2));
     dc.MoveTo(ToPixel(xP3), ToPixel(yP3));
@@ -251,6 +252,7 @@ void CTrabexView::DrawInclinedPointLoad(CDC& dc, int x1, int y1, int x2, int y2,
     const Vec tail = tip + kArrow * axes.n;
     const CPoint tipPixel = Pixel(tip);
     const CPoint tailPixel = Pixel(tail);
+    const CSymbolScope symbol(dc, tipPixel);
     dc.MoveTo(tipPixel.x, tipPixel.y);
     dc.LineTo(tailPixel.x, tailPixel.y);
     const CPoint head1 = Pixel(tip + kHead * axes.u + kHead * axes.n);

@@ -56,6 +56,25 @@ public:
     virtual CRect DPtoLP(const CRect& deviceRect) const = 0;
 
     virtual bool IsPrinting() const = 0;
+
+    // A symbol (a support, an arrow, a joint mark) keeps its size on the screen however far the
+    // view is zoomed: from BeginSymbol to EndSymbol, positions keep the distance from the anchor
+    // they are given at, around the place the anchor is drawn at. A context that draws at the
+    // problem's own scale has nothing to do.
+    virtual void BeginSymbol(CPoint /*anchor*/) {}
+    virtual void EndSymbol() {}
+};
+
+// Draws one symbol anchored at a point for the length of a scope.
+class CSymbolScope {
+public:
+    CSymbolScope(CDC& dc, CPoint anchor) : m_dc(dc) { m_dc.BeginSymbol(anchor); }
+    ~CSymbolScope() { m_dc.EndSymbol(); }
+    CSymbolScope(const CSymbolScope&) = delete;
+    CSymbolScope& operator=(const CSymbolScope&) = delete;
+
+private:
+    CDC& m_dc;
 };
 
 // Selects a pen, brush or font for one scope and puts the previous one back when it ends.

@@ -127,3 +127,7 @@ inline constexpr unsigned ID_SFD = 32783;
 inline constexpr unsigned ID_PROPERTIES = 32784;
 inline constexpr unsigned ID_Problem = 32785;
 inline constexpr unsigned ID_JointsMenu = 32786;
+// The Zoom menu.
+inline constexpr unsigned ID_ZOOM_IN = 32800;
+inline constexpr unsigned ID_ZOOM_OUT = 32801;
+inline constexpr unsigned ID_ZOOM_FIT = 32802;

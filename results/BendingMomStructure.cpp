@@ -49,6 +49,7 @@ CPoint LabelPosition(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int
 }
 
 void DrawSupportMark(CDC& dc, const std::string& condition, CPoint end) {
+    const CSymbolScope symbol(dc, end);
     const int left = end.x - kSupportHalf;
     const int top = end.y - kSupportHalf;
     const int right = end.x + kSupportHalf;

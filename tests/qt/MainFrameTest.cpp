@@ -58,7 +58,7 @@ protected:
 TEST_F(MainFrame, MenusCarryTheCommandTexts) {
     CQtMainFrame frame(Recorder());
     EXPECT_EQ(Texts(frame.menuBar()->actions()),
-              (std::vector<std::string>{"&File", "&Edit", "&View", "&Help"}));
+              (std::vector<std::string>{"&File", "&Edit", "&View", "&Zoom", "&Help"}));
     QMenu* file = MenuNamed(frame, "&File");
     emit file->aboutToShow();
     EXPECT_EQ(Texts(file->actions()),
@@ -76,6 +76,9 @@ TEST_F(MainFrame, MenusCarryTheCommandTexts) {
                                         "Problem Specification", "Bending Moment Distribution",
                                         "Shear Force Distribution", "Displacement Diagram",
                                         "Precise displacement, SF and BM results", "-", "-"}));
+    EXPECT_EQ(
+        Texts(MenuNamed(frame, "&Zoom")->actions()),
+        (std::vector<std::string>{"Zoom &In\tCtrl++", "Zoom &Out\tCtrl+-", "Zoom to &Fit\tF"}));
     EXPECT_EQ(Texts(MenuNamed(frame, "&Help")->actions()),
               (std::vector<std::string>{"&About Trabex...", "Instruction Manual",
                                         "Problem Specification", "-"}));
