@@ -228,6 +228,9 @@ void CTrabexView::DrawUniformLoad(CDC& dc, double xA, double yA, double xB, doub
                                   double dValue) {
     const CPoint a{ToPixel(xA), ToPixel(yA)};
     const CPoint b{ToPixel(xB), ToPixel(yB)};
+    // The bar lies along its member at a's side, kBar thick across it.
+    const bool bLevel = std::abs(b.y - a.y) == static_cast<int>(kBar);
+    const CSymbolScope symbol(dc, a, bLevel ? CPoint{b.x, a.y} : CPoint{a.x, b.y});
     dc.Rectangle(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
     DrawLoadLabel(dc, b.x, b.y, dValue);
 }
@@ -269,6 +272,7 @@ void CTrabexView::DrawInclinedUniformLoad(CDC& dc, int x1, int y1, int x2, int y
     const MemberAxes axes = AxesOf(x1, y1, x2, y2, dValue, dSin, dCos);
     const Vec from = axes.At(dFrom);
     const Vec to = axes.At(dTo);
+    const CSymbolScope symbol(dc, Pixel(from), Pixel(to));
     dc.Polygon({Pixel(from), Pixel(to), Pixel(to + kBar * axes.n), Pixel(from + kBar * axes.n)});
     const CPoint label = Pixel(from + kBar * axes.n + (5 * (dTo - dFrom)) * axes.u);
     DrawLoadLabel(dc, label.x, label.y, dValue);

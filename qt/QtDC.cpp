@@ -44,8 +44,21 @@ QPoint CQtDC::Map(int x, int y) const {
         const CPoint p = m_transform.ToWindow(CPoint{x, y});
         return QPoint(p.x, p.y);
     }
-    const CPoint anchor = m_transform.ToWindow(*m_anchor);
-    return QPoint(anchor.x + (x - m_anchor->x), anchor.y + (y - m_anchor->y));
+    // The foot of the position on the stretch is zoomed; the step from it to the position is not.
+    const auto [a, b] = *m_anchor;
+    const double dx = static_cast<double>(b.x) - a.x;
+    const double dy = static_cast<double>(b.y) - a.y;
+    const double length2 = dx * dx + dy * dy;
+    const double t =
+        length2 > 0
+            ? ((static_cast<double>(x) - a.x) * dx + (static_cast<double>(y) - a.y) * dy) / length2
+            : 0.0;
+    const double footX = a.x + t * dx;
+    const double footY = a.y + t * dy;
+    const double zoom = m_transform.Zoom();
+    return QPoint(
+        static_cast<int>(std::lround(footX * zoom + m_transform.OffsetX() + (x - footX))),
+        static_cast<int>(std::lround(footY * zoom + m_transform.OffsetY() + (y - footY))));
 }
 
 void CQtDC::ApplyFont() {

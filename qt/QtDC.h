@@ -9,6 +9,7 @@
 #include <QRect>
 
 #include <optional>
+#include <utility>
 
 class QPainter;
 
@@ -45,7 +46,9 @@ public:
     void SetIsotropicMapping(CSize windowExt, CSize viewportExt) override;
     CRect DPtoLP(const CRect& deviceRect) const override;
     bool IsPrinting() const override { return m_printing; }
-    void BeginSymbol(CPoint anchor) override { m_anchor = anchor; }
+    void BeginSymbol(CPoint anchor, CPoint anchorEnd) override {
+        m_anchor = std::pair{anchor, anchorEnd};
+    }
     void EndSymbol() override { m_anchor.reset(); }
 
     // The font a CFont becomes on this context, in logical units.
@@ -77,5 +80,5 @@ private:
     CPoint m_current;
     double m_scale = 1.0; // device units per logical unit
     CViewTransform m_transform;
-    std::optional<CPoint> m_anchor;
+    std::optional<std::pair<CPoint, CPoint>> m_anchor; // the stretch a symbol is drawn along
 };

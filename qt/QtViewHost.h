@@ -49,7 +49,8 @@ public:
     void ShareTransform(CViewTransform& transform, std::function<void()> changed);
     const CViewTransform& Transform() const;
     // Room left round the structure by Zoom to Fit, in window pixels.
-    static constexpr int kFitMargin = 40;
+    // It leaves room for the symbols and values drawn beside the joints.
+    static constexpr int kFitMargin = 80;
 
     // Called soon after every rendering: a repaint may change the document's stage flags.
     void SetAfterRender(std::function<void()> afterRender) {

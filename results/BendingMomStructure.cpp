@@ -109,6 +109,8 @@ void CBendingMom::DrawBeam(int x1, int y1, int x2, int y2, int n, CDC& dc) {
         dc.MoveTo(x1, y1);
         dc.LineTo(x2, y2);
         const CPoint label = LabelPosition(x1, y1, x2, y2);
+        // The number keeps its distance from the member at any zoom.
+        const CSymbolScope symbol(dc, CPoint{x1, y1}, CPoint{x2, y2});
         dc.TextOut(label.x, label.y, " " + std::to_string(n));
     }
     dc.SetBkMode(previousMode);

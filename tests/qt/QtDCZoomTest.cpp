@@ -80,6 +80,14 @@ TEST(QtDCZoom, PositionsAreMappedAndSizesKept) {
              dc.Rectangle(10, 10, 20, 20);
          },
          QRect(QPoint(10, 10), QPoint(19, 19)), QRect(QPoint(40, 50), QPoint(69, 79))},
+        {"a bar along a stretch grows along it and keeps its thickness across",
+         [&](CDC& dc) {
+             CSelectObject<CPen> pen(dc, thin);
+             CSelectObject<CBrush> brush(dc, CBrush::Hollow());
+             const CSymbolScope symbol(dc, CPoint{10, 60}, CPoint{50, 60});
+             dc.Rectangle(10, 50, 50, 60);
+         },
+         QRect(QPoint(10, 50), QPoint(49, 59)), QRect(QPoint(40, 190), QPoint(159, 199))},
         {"a filled rectangle spans the mapped corners",
          [&](CDC& dc) {
              dc.FillSolidRect(CRect{0, 0, 10, 5}, RGB(255, 0, 0));
