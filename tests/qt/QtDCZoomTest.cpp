@@ -1,3 +1,4 @@
+#include "ColourBounds.h"
 #include "qt/QtDC.h"
 
 #include <QImage>
@@ -5,21 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 // A zoomed context moves what it draws and keeps pens, symbols and text at their size.
 
 namespace {
-
-QRect BoundsOf(const QImage& image, QRgb colour) {
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) == colour) {
-                bounds |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    return bounds;
-}
 
 constexpr QRgb kRed = 0xffff0000;
 
@@ -95,8 +86,8 @@ TEST(QtDCZoom, PositionsAreMappedAndSizesKept) {
          QRect(0, 0, 10, 5), QRect(10, 20, 30, 15)},
     };
     for (const FigureCase& c : cases) {
-        EXPECT_EQ(BoundsOf(Paint(CViewTransform{}, c.draw), kRed), c.atZoomOne) << c.name;
-        EXPECT_EQ(BoundsOf(Paint(ZoomThree(), c.draw), kRed), c.atZoomThree) << c.name;
+        EXPECT_EQ(ColourBounds(Paint(CViewTransform{}, c.draw), kRed), c.atZoomOne) << c.name;
+        EXPECT_EQ(ColourBounds(Paint(ZoomThree(), c.draw), kRed), c.atZoomThree) << c.name;
     }
 }
 
@@ -107,8 +98,8 @@ TEST(QtDCZoom, TextKeepsItsSize) {
         dc.SetBkMode(TRANSPARENT);
         dc.TextOut(20, 20, "J12");
     };
-    const QRect plain = BoundsOf(Paint(CViewTransform{}, draw), kRed);
-    const QRect zoomed = BoundsOf(Paint(ZoomThree(), draw), kRed);
+    const QRect plain = ColourBounds(Paint(CViewTransform{}, draw), kRed);
+    const QRect zoomed = ColourBounds(Paint(ZoomThree(), draw), kRed);
     ASSERT_FALSE(plain.isEmpty());
     EXPECT_EQ(zoomed.size(), plain.size());
     EXPECT_EQ(zoomed.topLeft() - plain.topLeft(), QPoint(70 - 20, 80 - 20));

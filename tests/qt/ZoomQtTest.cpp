@@ -1,4 +1,6 @@
 #include "Artifacts.h"
+#include "ColourBounds.h"
+#include "PdfReading.h"
 #include "app/TrabexApp.h"
 #include "definition/TrabexView.h"
 #include "qt/QtMainFrame.h"
@@ -40,19 +42,6 @@ constexpr QRgb kMemberMagenta = 0xffc4138e;
 QPoint PixelOver(const CViewTransform& t, CPoint p) {
     return QPoint(static_cast<int>(std::floor((p.x + 0.5) * t.Zoom() + t.OffsetX())),
                   static_cast<int>(std::floor((p.y + 0.5) * t.Zoom() + t.OffsetY())));
-}
-
-QRect BoundsOf(const QImage& image, QRgb colour, QRect within) {
-    QRect bounds;
-    within &= image.rect();
-    for (int y = within.top(); y <= within.bottom(); ++y) {
-        for (int x = within.left(); x <= within.right(); ++x) {
-            if (image.pixel(x, y) == colour) {
-                bounds |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    return bounds;
 }
 
 QByteArray ReadAll(const QString& path) {
@@ -166,17 +155,17 @@ TEST_F(Zoom, FitFramesThePortalWithItsSymbolsAtTheirSize) {
     const QImage image = Shot(Definition(), "zoom-after-fit");
     // The pictures have the screen's pixels; sizes on the screen are in the window's units.
     const double ratio = Definition().devicePixelRatioF();
-    const QRect frameOnScreen = BoundsOf(image, kBeamBrown, image.rect());
+    const QRect frameOnScreen = ColourBounds(image, kBeamBrown, image.rect());
     const int shorter = std::min(Definition().width(), Definition().height());
     EXPECT_GE(std::max(frameOnScreen.width(), frameOnScreen.height()), shorter / 2 * ratio);
     EXPECT_TRUE(image.rect().adjusted(30, 30, -30, -30).contains(frameOnScreen));
-    EXPECT_LT(BoundsOf(before, kBeamBrown, before.rect()).width(), shorter / 4 * ratio);
+    EXPECT_LT(ColourBounds(before, kBeamBrown, before.rect()).width(), shorter / 4 * ratio);
     // The fixed feet stay squares 12 pixels across, where the feet are now drawn.
     for (const CPoint foot : {CPoint{100, 420}, CPoint{220, 420}}) {
         const CPoint at = t.ToWindow(foot);
         const QPoint centre(static_cast<int>(at.x * ratio), static_cast<int>(at.y * ratio));
         const QRect square =
-            BoundsOf(image, kSupportRed, QRect(centre - QPoint(60, 60), QSize(120, 120)));
+            ColourBounds(image, kSupportRed, QRect(centre - QPoint(60, 60), QSize(120, 120)));
         EXPECT_NEAR(square.width(), 12 * ratio, 1) << foot.x;
         EXPECT_NEAR(square.height(), 12 * ratio, 1) << foot.x;
         EXPECT_TRUE(square.contains(centre)) << foot.x;
@@ -264,7 +253,7 @@ TEST_F(Zoom, KeptAcrossTheViewsAndRememberedPerFile) {
 
     Command(ID_MOMENTS);
     const QImage solution = Shot(Solution(), "zoom-solution-view");
-    const QRect members = BoundsOf(solution, kMemberMagenta, solution.rect());
+    const QRect members = ColourBounds(solution, kMemberMagenta, solution.rect());
     const CPoint leftFoot = fitted.ToWindow(CPoint{100, 420});
     const CPoint rightKnee = fitted.ToWindow(CPoint{220, 370});
     EXPECT_NEAR(members.left(), leftFoot.x, 3);
@@ -284,7 +273,27 @@ TEST_F(Zoom, KeptAcrossTheViewsAndRememberedPerFile) {
     EXPECT_EQ(messages, std::vector<std::string>{});
 }
 
+// The page keeps its own mapping: what it shows does not follow the window's zoom.
+TEST_F(Zoom, ThePrintedPageIsTheSameAtAnyZoom) {
+    ASSERT_TRUE(frame.App().OpenDocumentFile(kPortal));
+    Settle();
+    CView& view = *frame.App().GetFrame().FindView<CTrabexView>();
+    QTemporaryDir folder;
+    const QString plain = folder.filePath("plain.pdf");
+    const QString zoomed = folder.filePath("zoomed.pdf");
+    ASSERT_TRUE(frame.PrintViewDirect(view, plain.toStdString()));
+    Command(ID_ZOOM_FIT);
+    Wheel(Definition(), QPointF(200, 300), 360);
+    ASSERT_TRUE(frame.PrintViewDirect(view, zoomed.toStdString()));
+    EXPECT_TRUE(PdfText(plain).contains("Beam 2 is 12.000 metres"));
+    EXPECT_EQ(PdfText(zoomed), PdfText(plain));
+}
+
 TEST_F(Zoom, TheManualDoesNotZoom) {
+    EXPECT_EQ(frame.Action(ID_ZOOM_IN)->shortcuts(),
+              (QList<QKeySequence>{QKeySequence("Ctrl++"), QKeySequence("Ctrl+=")}));
+    EXPECT_EQ(frame.Action(ID_ZOOM_OUT)->shortcuts(), QList<QKeySequence>{QKeySequence("Ctrl+-")});
+    EXPECT_EQ(frame.Action(ID_ZOOM_FIT)->shortcuts(), QList<QKeySequence>{QKeySequence("F")});
     Command(ID_MANUAL);
     for (unsigned id : {ID_ZOOM_IN, ID_ZOOM_OUT, ID_ZOOM_FIT}) {
         EXPECT_FALSE(frame.Action(id)->isEnabled()) << id;
