@@ -196,8 +196,12 @@ void CQtMainFrame::BuildStatusBar() {
     }
 }
 
+// Zooming changes how the problem is shown, not the problem: the notes a repaint raises are not
+// shown again for it.
 void CQtMainFrame::RunCommand(unsigned nID) {
-    m_messages.UserActed();
+    if (nID != ID_ZOOM_IN && nID != ID_ZOOM_OUT && nID != ID_ZOOM_FIT) {
+        m_messages.UserActed();
+    }
     m_app->OnCommand(nID);
     UpdateCommandStates();
 }

@@ -198,6 +198,32 @@ TEST_F(Zoom, TheWheelZoomsAboutTheMouseAndADragMovesThePicture) {
     EXPECT_EQ(Doc().GetStructure().GetPoints().size(), 1u);
 }
 
+// Zooming and dragging repaint the view, but they are no new act on the problem: the note a
+// repaint raises for a beam's missing second click is shown once after the click, not again for
+// every step of the zoom, until the user clicks again.
+TEST_F(Zoom, ZoomingRaisesNoNoteAgain) {
+    CQtViewHost& host = Definition();
+    QTest::mouseClick(&host, Qt::LeftButton, {}, QPoint(300, 300));
+    Wheel(host, QPointF(300, 300), 120);
+    Settle();
+    const std::size_t shown = messages.size();
+    ASSERT_GE(shown, 2u) << "the start's note, and the one after the click";
+    const int renders = host.RenderCount();
+    Drag(host, Qt::MiddleButton, QPoint(300, 300), QPoint(250, 280));
+    Settle();
+    Command(ID_ZOOM_IN);
+    Command(ID_ZOOM_FIT);
+    Wheel(host, QPointF(300, 300), -120);
+    Settle();
+    EXPECT_GE(host.RenderCount(), renders + 4);
+    EXPECT_EQ(messages.size(), shown);
+    QTest::mouseClick(&host, Qt::LeftButton, {}, QPoint(400, 300));
+    QTest::mouseClick(&host, Qt::LeftButton, {}, QPoint(450, 300));
+    Wheel(host, QPointF(300, 300), 120);
+    Settle();
+    EXPECT_EQ(messages.size(), shown + 1);
+}
+
 TEST_F(Zoom, ScrollBarsComeWithTheZoomAndMoveThePicture) {
     CQtViewHost& host = Definition();
     auto* horizontal = host.findChild<QScrollBar*>();
