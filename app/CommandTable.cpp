@@ -54,6 +54,9 @@ const std::vector<CCommandInfo>& CCommandTable::Commands() {
          true},
         {ID_NEXT_PANE, "", "Switch to the next window pane\nNext Pane"},
         {ID_PREV_PANE, "", "Switch back to the previous window pane\nPrevious Pane"},
+        {ID_ZOOM_IN, "Zoom &In\tCtrl++", "Magnify the picture about the mouse\nZoom In"},
+        {ID_ZOOM_OUT, "Zoom &Out\tCtrl+-", "Shrink the picture about the mouse\nZoom Out"},
+        {ID_ZOOM_FIT, "Zoom to &Fit\tF", "Frame the whole structure in the window\nZoom to Fit"},
     };
     return commands;
 }
@@ -78,6 +81,7 @@ const std::vector<CMenuInfo>& CCommandTable::Menus() {
          {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, kSeparator, ID_MOMENTS, ID_NEWPROBLEM, ID_BMD,
           ID_SFD, ID_DISP, ID_RESULTS, kSeparator, kSeparator}},
         {"&Results", {ID_REACTIONS, ID_AXIAL, ID_DIAGRAM_VALUES, ID_DEFLECTED}},
+        {"&Zoom", {ID_ZOOM_IN, ID_ZOOM_OUT, ID_ZOOM_FIT}},
         {"&Help", {ID_APP_ABOUT, ID_MANUAL, ID_Problem, kSeparator}},
     };
     return menus;
@@ -97,7 +101,8 @@ const std::vector<CAccelerator>& CCommandTable::Accelerators() {
         {"Ctrl+P", ID_FILE_PRINT},  {"Ctrl+Z", ID_EDIT_UNDO},   {"Alt+Backspace", ID_EDIT_UNDO},
         {"Ctrl+X", ID_EDIT_CUT},    {"Shift+Del", ID_EDIT_CUT}, {"Ctrl+C", ID_EDIT_COPY},
         {"Ctrl+Ins", ID_EDIT_COPY}, {"Ctrl+V", ID_EDIT_PASTE},  {"Shift+Ins", ID_EDIT_PASTE},
-        {"F6", ID_NEXT_PANE},       {"Shift+F6", ID_PREV_PANE},
+        {"F6", ID_NEXT_PANE},       {"Shift+F6", ID_PREV_PANE}, {"Ctrl++", ID_ZOOM_IN},
+        {"Ctrl+=", ID_ZOOM_IN},     {"Ctrl+-", ID_ZOOM_OUT},    {"F", ID_ZOOM_FIT},
     };
     return keys;
 }

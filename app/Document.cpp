@@ -55,6 +55,7 @@ bool CDocument::OnOpenDocument(const std::string& path) {
         return false;
     }
     SetPathName(path);
+    m_host.ProblemFileNamed(path, true);
     return true;
 }
 
@@ -65,6 +66,7 @@ bool CDocument::DoSave(const std::string& path) {
         return false;
     }
     SetPathName(path);
+    m_host.ProblemFileNamed(path, false);
     return true;
 }
 

@@ -36,6 +36,10 @@ public:
     virtual void Exit() = 0;
 
     virtual void StoreRecentFiles(const std::vector<std::string>& paths) = 0;
+    // The problem now has this file, opened (bOpened) or saved: a window that remembers how each
+    // file was last looked at (its zoom) shows an opened one so again, and keeps a saved one as
+    // it is shown.
+    virtual void ProblemFileNamed(const std::string& /*path*/, bool /*bOpened*/) {}
 
     // Where the manual view looks for manual.txt, most wanted first. A host that does not know
     // where the program is installed offers the current directory alone.

@@ -22,6 +22,12 @@ std::span<const CCmdEntry> CMainFrame::GetMessageMap() const {
         CCmdEntry::Update(ID_VIEW_TOOLBAR, &CMainFrame::OnUpdateViewToolBar),
         CCmdEntry::Command(ID_VIEW_STATUS_BAR, &CMainFrame::OnViewStatusBar),
         CCmdEntry::Update(ID_VIEW_STATUS_BAR, &CMainFrame::OnUpdateViewStatusBar),
+        CCmdEntry::Command(ID_ZOOM_IN, &CMainFrame::OnZoomIn),
+        CCmdEntry::Update(ID_ZOOM_IN, &CMainFrame::OnUpdateZoom),
+        CCmdEntry::Command(ID_ZOOM_OUT, &CMainFrame::OnZoomOut),
+        CCmdEntry::Update(ID_ZOOM_OUT, &CMainFrame::OnUpdateZoom),
+        CCmdEntry::Command(ID_ZOOM_FIT, &CMainFrame::OnZoomFit),
+        CCmdEntry::Update(ID_ZOOM_FIT, &CMainFrame::OnUpdateZoom),
     };
     return map;
 }
@@ -113,4 +119,19 @@ void CMainFrame::OnUpdateViewToolBar(CCmdUI& ui) {
 void CMainFrame::OnUpdateViewStatusBar(CCmdUI& ui) {
     ui.Enable(true);
     ui.SetCheck(m_host.IsBarVisible(ID_VIEW_STATUS_BAR) ? 1 : 0);
+}
+
+bool CMainFrame::ActiveViewZooms() const {
+    return dynamic_cast<CTrabexView*>(m_pActiveView) != nullptr ||
+           dynamic_cast<CBendingMom*>(m_pActiveView) != nullptr;
+}
+
+void CMainFrame::ZoomActiveView(ZoomStep step) {
+    if (ActiveViewZooms() && m_pActiveView->GetHost() != nullptr) {
+        m_pActiveView->GetHost()->Zoom(step);
+    }
+}
+
+void CMainFrame::OnUpdateZoom(CCmdUI& ui) {
+    ui.Enable(ActiveViewZooms());
 }

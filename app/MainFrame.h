@@ -41,12 +41,20 @@ public:
     void OnUpdateViewToolBar(CCmdUI& ui);
     void OnUpdateViewStatusBar(CCmdUI& ui);
 
+    // The zoom of the picture: the definition and the solution views zoom, the manual does not.
+    void OnZoomIn() { ZoomActiveView(ZoomStep::In); }
+    void OnZoomOut() { ZoomActiveView(ZoomStep::Out); }
+    void OnZoomFit() { ZoomActiveView(ZoomStep::Fit); }
+    void OnUpdateZoom(CCmdUI& ui);
+
 protected:
     std::span<const CCmdEntry> GetMessageMap() const override;
 
 private:
     CView& AddView(std::unique_ptr<CView> view, unsigned nPaneId);
     void Activate(CView& view);
+    bool ActiveViewZooms() const;
+    void ZoomActiveView(ZoomStep step);
 
     CTrabexDoc& m_doc;
     CMessageSink& m_messages;

@@ -4,6 +4,7 @@
 #include "LoadsDlg.h"
 #include "PropertiesDlg.h"
 #include "SupportDlg.h"
+#include "document/StructureExtent.h"
 #include "document/TrabexDoc.h"
 #include "platform/DC.h"
 #include "platform/MessageSink.h"
@@ -90,6 +91,7 @@ void CTrabexView::OnLButtonDown(unsigned nFlags, CPoint point) {
 // A hollow circle; one that will make no joint is orange and struck through, so that it differs
 // from the others in shape as well as in colour.
 void CTrabexView::DrawClickMark(CDC& dc, CPoint point, bool bMakesNoJoint) {
+    const CSymbolScope symbol(dc, point);
     CSelectObject<CPen> pen(dc, CPen{PS_SOLID, 3, bMakesNoJoint ? kNoJointOrange : kClickRed});
     CSelectObject<CBrush> hollow(dc, CBrush::Hollow());
     dc.Ellipse(point.x - kClickMark, point.y - kClickMark, point.x + kClickMark,
@@ -231,4 +233,11 @@ std::optional<CConfirmedSupports> CTrabexView::RunSupportDialog() {
     }
     return CConfirmedSupports{dlg.m_nBeam,   dlg.m_strEnd1,   dlg.m_strEnd2,   dlg.m_nJoint,
                               dlg.m_dCouple, dlg.m_dVertLoad, dlg.m_dHorizLoad};
+}
+
+std::optional<CRect> CTrabexView::GetDrawingExtent() const {
+    if (GetDocument() == nullptr) {
+        return std::nullopt;
+    }
+    return StructureExtent(GetDocument()->GetStructure());
 }

@@ -22,6 +22,7 @@ public:
     bool OnEraseBkgnd(CDC& dc) override;
     void OnDraw(CDC& dc) override;
     void OnPrint(CDC& dc, CPrintInfo& info) override;
+    std::optional<CRect> GetDrawingExtent() const override;
 
     // The view's commands.
     void OnFileNew();

@@ -118,6 +118,8 @@ void CTrabexView::DrawBeam(int x1, int y1, int x2, int y2, int nBeam, CDC& dc) {
         label.x = x1 < x2 ? x1 + hx / 2 : x1 - hx / 2;
         label.y = y2 > y1 ? y1 + hy / 2 + 8 : y1 - hy / 2 - 8;
     }
+    // The number keeps its distance from the line at any zoom.
+    const CSymbolScope symbol(dc, CPoint{x1, y1}, CPoint{x2, y2});
     dc.TextOut(label.x, label.y, " " + std::to_string(nBeam));
 }
 
@@ -143,6 +145,7 @@ void CTrabexView::DrawJointMarks(CDC& dc) {
     CSelectObject<CPen> pen(dc, CPen{PS_SOLID, 3, kJointRed});
     for (const CJoint& joint : GetDocument()->GetStructure().GetJoints()) {
         const CPoint at = joint.GetPos();
+        const CSymbolScope symbol(dc, at);
         dc.Ellipse(at.x - 5, at.y - 5, at.x + 5, at.y + 5);
     }
 }

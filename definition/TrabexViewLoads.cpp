@@ -228,6 +228,9 @@ void CTrabexView::DrawUniformLoad(CDC& dc, double xA, double yA, double xB, doub
                                   double dValue) {
     const CPoint a{ToPixel(xA), ToPixel(yA)};
     const CPoint b{ToPixel(xB), ToPixel(yB)};
+    // The bar lies along its member at a's side, kBar thick across it.
+    const bool bLevel = std::abs(b.y - a.y) == static_cast<int>(kBar);
+    const CSymbolScope symbol(dc, a, bLevel ? CPoint{b.x, a.y} : CPoint{a.x, b.y});
     dc.Rectangle(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
     DrawLoadLabel(dc, b.x, b.y, dValue);
 }
@@ -235,6 +238,7 @@ void CTrabexView::DrawUniformLoad(CDC& dc, double xA, double yA, double xB, doub
 void CTrabexView::DrawPointLoad(CDC& dc, double xP1, double yP1, double xP2, double yP2, double xP3,
                                 double yP3, double xP4, double yP4, double xP5, double yP5,
                                 double dValue) {
+    const CSymbolScope symbol(dc, CPoint{ToPixel(xP2), ToPixel(yP2)});
     dc.MoveTo(ToPixel(xP1), ToPixel(yP1));
     dc.LineTo(ToPixel(xP2), ToPixel(yP2));
     dc.MoveTo(ToPixel(xP3), ToPixel(yP3));
@@ -251,6 +255,7 @@ void CTrabexView::DrawInclinedPointLoad(CDC& dc, int x1, int y1, int x2, int y2,
     const Vec tail = tip + kArrow * axes.n;
     const CPoint tipPixel = Pixel(tip);
     const CPoint tailPixel = Pixel(tail);
+    const CSymbolScope symbol(dc, tipPixel);
     dc.MoveTo(tipPixel.x, tipPixel.y);
     dc.LineTo(tailPixel.x, tailPixel.y);
     const CPoint head1 = Pixel(tip + kHead * axes.u + kHead * axes.n);
@@ -267,6 +272,7 @@ void CTrabexView::DrawInclinedUniformLoad(CDC& dc, int x1, int y1, int x2, int y
     const MemberAxes axes = AxesOf(x1, y1, x2, y2, dValue, dSin, dCos);
     const Vec from = axes.At(dFrom);
     const Vec to = axes.At(dTo);
+    const CSymbolScope symbol(dc, Pixel(from), Pixel(to));
     dc.Polygon({Pixel(from), Pixel(to), Pixel(to + kBar * axes.n), Pixel(from + kBar * axes.n)});
     const CPoint label = Pixel(from + kBar * axes.n + (5 * (dTo - dFrom)) * axes.u);
     DrawLoadLabel(dc, label.x, label.y, dValue);

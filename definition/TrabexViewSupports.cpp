@@ -58,6 +58,7 @@ void DrawEndNumber(CDC& dc, CPoint at, const char* number) {
 
 // A fixed end is a grey square, a pinned end a grey disc; a normal joint shows nothing.
 void DrawEndSupport(CDC& dc, CPoint at, const std::string& condition) {
+    const CSymbolScope symbol(dc, at);
     if (condition == "F" || condition == "f") {
         dc.Rectangle(at.x - kSupport, at.y - kSupport, at.x + kSupport, at.y + kSupport);
     } else if (condition == "P" || condition == "p") {
@@ -106,7 +107,11 @@ void CTrabexView::DrawEndNumbers(CDC& dc) {
     dc.SetBkMode(TRANSPARENT);
     for (const CBeam& beam : GetDocument()->GetStructure().GetBeams()) {
         const bool bColumn = beam.IsVertical();
-        DrawEndNumber(dc, EndNumberPlace(beam.GetEnd1(), beam.GetEnd2(), bColumn), "1");
+        {
+            const CSymbolScope symbol(dc, beam.GetEnd1());
+            DrawEndNumber(dc, EndNumberPlace(beam.GetEnd1(), beam.GetEnd2(), bColumn), "1");
+        }
+        const CSymbolScope symbol(dc, beam.GetEnd2());
         DrawEndNumber(dc, EndNumberPlace(beam.GetEnd2(), beam.GetEnd1(), bColumn), "2");
     }
 }
@@ -123,6 +128,7 @@ void CTrabexView::DrawJointLoads(CDC& dc) {
         const double couple = joint.GetCouple();
         const double horizontal = joint.GetHorizLoad();
         const double vertical = joint.GetVertLoad();
+        const CSymbolScope symbol(dc, joint.GetPos());
         dc.SelectObject(couplePen);
         if (couple != 0) {
             const int head = couple > 0 ? 5 : -5;

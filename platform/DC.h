@@ -56,6 +56,30 @@ public:
     virtual CRect DPtoLP(const CRect& deviceRect) const = 0;
 
     virtual bool IsPrinting() const = 0;
+
+    // A symbol (a support, an arrow, a joint mark) keeps its size on the screen however far the
+    // view is zoomed: from BeginSymbol to EndSymbol, positions keep the distance from the anchor
+    // they are given at, around the place the anchor is drawn at. A symbol along a stretch of a
+    // member (a distributed load's bar) is anchored on the stretch from `anchor` to `anchorEnd`:
+    // a position keeps its distance across the stretch, and its place along it is zoomed with
+    // the frame. A context that draws at the problem's own scale has nothing to do.
+    virtual void BeginSymbol(CPoint /*anchor*/, CPoint /*anchorEnd*/) {}
+    virtual void EndSymbol() {}
+};
+
+// Draws one symbol anchored at a point, or along a stretch, for the length of a scope.
+class CSymbolScope {
+public:
+    CSymbolScope(CDC& dc, CPoint anchor) : CSymbolScope(dc, anchor, anchor) {}
+    CSymbolScope(CDC& dc, CPoint anchor, CPoint anchorEnd) : m_dc(dc) {
+        m_dc.BeginSymbol(anchor, anchorEnd);
+    }
+    ~CSymbolScope() { m_dc.EndSymbol(); }
+    CSymbolScope(const CSymbolScope&) = delete;
+    CSymbolScope& operator=(const CSymbolScope&) = delete;
+
+private:
+    CDC& m_dc;
 };
 
 // Selects a pen, brush or font for one scope and puts the previous one back when it ends.

@@ -5,6 +5,8 @@
 #include "PrintInfo.h"
 #include "Types.h"
 
+#include <optional>
+
 class CDC;
 class CDialogRunner;
 class CMessageSink;
@@ -45,6 +47,9 @@ public:
 
     // Scrolling views report the size of what they draw; plain views fit their window (0 x 0).
     virtual CSize GetTotalSize() const { return CSize{}; }
+    // The part of its coordinates where the view draws the problem, for framing it in the
+    // window; nothing when there is nothing to frame.
+    virtual std::optional<CRect> GetDrawingExtent() const { return std::nullopt; }
 
 protected:
     // Handlers for views that print: put them in the message map for ID_FILE_PRINT,

@@ -10,6 +10,9 @@
 class CDC;
 class CView;
 
+// The zoom commands a window may offer for the view it shows.
+enum class ZoomStep { In, Out, Fit };
+
 // The window a view lives in. The desktop program gives each view one; tests give a recording one.
 // Dialogs the view opens run modally over it (RunModalDialog).
 class CViewHost : public CDialogRunner {
@@ -31,6 +34,9 @@ public:
     virtual void ShowStatusText(const std::string& text) = 0;
     // The standard print and print preview of a view.
     virtual void PrintView(CView& view, bool bPreview) = 0;
+    // Zooms the window's picture of the view; a window that shows the view at its own scale
+    // only ignores it.
+    virtual void Zoom(ZoomStep /*step*/) {}
 };
 
 // An overlay on a view's window for as long as this object lives (none without a window).

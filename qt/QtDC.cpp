@@ -28,11 +28,37 @@ QString ResolveFace(const std::string& face) {
 
 } // namespace
 
-CQtDC::CQtDC(QPainter& painter, bool printing) : m_painter(painter), m_printing(printing) {
+CQtDC::CQtDC(QPainter& painter, bool printing, const CViewTransform& transform)
+    : m_painter(painter), m_printing(printing), m_transform(transform) {
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setRenderHint(QPainter::TextAntialiasing, true);
     ApplyPenAndBrush();
     ApplyFont();
+}
+
+QPoint CQtDC::Map(int x, int y) const {
+    if (m_transform.IsIdentity()) {
+        return QPoint(x, y);
+    }
+    if (!m_anchor) {
+        const CPoint p = m_transform.ToWindow(CPoint{x, y});
+        return QPoint(p.x, p.y);
+    }
+    // The foot of the position on the stretch is zoomed; the step from it to the position is not.
+    const auto [a, b] = *m_anchor;
+    const double dx = static_cast<double>(b.x) - a.x;
+    const double dy = static_cast<double>(b.y) - a.y;
+    const double length2 = dx * dx + dy * dy;
+    const double t =
+        length2 > 0
+            ? ((static_cast<double>(x) - a.x) * dx + (static_cast<double>(y) - a.y) * dy) / length2
+            : 0.0;
+    const double footX = a.x + t * dx;
+    const double footY = a.y + t * dy;
+    const double zoom = m_transform.Zoom();
+    return QPoint(
+        static_cast<int>(std::lround(footX * zoom + m_transform.OffsetX() + (x - footX))),
+        static_cast<int>(std::lround(footY * zoom + m_transform.OffsetY() + (y - footY))));
 }
 
 void CQtDC::ApplyFont() {
@@ -139,7 +165,7 @@ void CQtDC::TextOut(int x, int y, const std::string& text) {
 
     // Qt places text by its baseline: work in the text's own frame, turned for escapement.
     m_painter.save();
-    m_painter.translate(x, y);
+    m_painter.translate(Map(x, y));
     m_painter.rotate(-m_font.escapement / 10.0);
     if (m_bkMode == OPAQUE) {
         m_painter.fillRect(QRectF(left, top, width, height), ToQColor(m_bkColor));
@@ -161,29 +187,40 @@ void CQtDC::MoveTo(int x, int y) {
 }
 
 void CQtDC::LineTo(int x, int y) {
-    m_painter.drawLine(m_current.x, m_current.y, x, y);
+    m_painter.drawLine(Map(m_current.x, m_current.y), Map(x, y));
     m_current = CPoint{x, y};
 }
 
 // The figure covers left..right-1 and top..bottom-1, as a device context draws it.
 void CQtDC::Rectangle(int left, int top, int right, int bottom) {
-    m_painter.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
+    m_painter.drawRect(Figure(left, top, right, bottom));
 }
 
 void CQtDC::Ellipse(int left, int top, int right, int bottom) {
-    m_painter.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+    m_painter.drawEllipse(Figure(left, top, right, bottom));
+}
+
+QRect CQtDC::Figure(int left, int top, int right, int bottom) const {
+    const QPoint topLeft = Map(left, top);
+    const QPoint bottomRight = Map(right, bottom);
+    return QRect(topLeft.x(), topLeft.y(), bottomRight.x() - topLeft.x() - 1,
+                 bottomRight.y() - topLeft.y() - 1);
 }
 
 void CQtDC::Polygon(const std::vector<CPoint>& points) {
     QPolygon polygon;
     for (const CPoint& p : points) {
-        polygon << QPoint(p.x, p.y);
+        polygon << Map(p.x, p.y);
     }
     m_painter.drawPolygon(polygon);
 }
 
 void CQtDC::FillSolidRect(const CRect& rect, COLORREF color) {
-    m_painter.fillRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()), ToQColor(color));
+    const QPoint topLeft = Map(rect.left, rect.top);
+    const QPoint bottomRight = Map(rect.right, rect.bottom);
+    m_painter.fillRect(
+        QRect(topLeft, QSize(bottomRight.x() - topLeft.x(), bottomRight.y() - topLeft.y())),
+        ToQColor(color));
 }
 
 void CQtDC::SetIsotropicMapping(CSize windowExt, CSize viewportExt) {

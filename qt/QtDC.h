@@ -1,18 +1,25 @@
 #pragma once
 
 #include "platform/DC.h"
+#include "platform/ViewTransform.h"
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPoint>
+#include <QRect>
+
+#include <optional>
+#include <utility>
 
 class QPainter;
 
 // The drawing context over a QPainter (window pixmap, printer, PDF or image), keeping the
 // old device-context text rules: the reference point is the text's top-left unless the
-// alignment says otherwise, and an opaque background fills the text's cell.
+// alignment says otherwise, and an opaque background fills the text's cell. A view's window
+// context may carry the view's zoom: it maps positions, never pen widths or font sizes.
 class CQtDC : public CDC {
 public:
-    explicit CQtDC(QPainter& painter, bool printing = false);
+    explicit CQtDC(QPainter& painter, bool printing = false, const CViewTransform& transform = {});
 
     CPen SelectObject(const CPen& pen) override;
     CBrush SelectObject(const CBrush& brush) override;
@@ -39,6 +46,10 @@ public:
     void SetIsotropicMapping(CSize windowExt, CSize viewportExt) override;
     CRect DPtoLP(const CRect& deviceRect) const override;
     bool IsPrinting() const override { return m_printing; }
+    void BeginSymbol(CPoint anchor, CPoint anchorEnd) override {
+        m_anchor = std::pair{anchor, anchorEnd};
+    }
+    void EndSymbol() override { m_anchor.reset(); }
 
     // The font a CFont becomes on this context, in logical units.
     QFont Resolve(const CFont& font) const;
@@ -47,6 +58,10 @@ public:
     static constexpr int kDefaultPointSize10 = 120; // 16 pixels on a 96-dpi screen
 
 private:
+    // Where a position given by the view is drawn.
+    QPoint Map(int x, int y) const;
+    // The rectangle a figure fills: left..right-1 and top..bottom-1, as a device context draws it.
+    QRect Figure(int left, int top, int right, int bottom) const;
     void ApplyPenAndBrush();
     // Resolves the selected font once, when it or the mapping changes, not on every text.
     void ApplyFont();
@@ -64,4 +79,6 @@ private:
     int m_bkMode = OPAQUE;
     CPoint m_current;
     double m_scale = 1.0; // device units per logical unit
+    CViewTransform m_transform;
+    std::optional<std::pair<CPoint, CPoint>> m_anchor; // the stretch a symbol is drawn along
 };

@@ -7,6 +7,7 @@
 #include "ToolBarIcons.h"
 #include "app/CommandTable.h"
 #include "app/TrabexApp.h"
+#include "platform/ScrollView.h"
 #include "res/resource.h"
 
 #include <QAction>
@@ -25,10 +26,12 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QUrl>
 
 namespace {
 
 const char* const kRecentGroup = "Recent File List";
+const char* const kZoomGroup = "View Zoom";
 // A view's note stays long enough to be read and then gives the bar back to "Ready", so that
 // it cannot outlive what it said by long.
 constexpr int kStatusNoteMs = 20000;
@@ -45,6 +48,11 @@ QString PathToQ(const std::string& path) {
 
 std::string PathFromQ(const QString& path) {
     return QFile::encodeName(path).toStdString();
+}
+
+// A file's key in the settings store: its path with the store's separators escaped.
+QString ZoomKey(const std::string& path) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(PathToQ(path)));
 }
 
 } // namespace
@@ -189,8 +197,12 @@ void CQtMainFrame::BuildStatusBar() {
     }
 }
 
+// Zooming changes how the problem is shown, not the problem: the notes a repaint raises are not
+// shown again for it.
 void CQtMainFrame::RunCommand(unsigned nID) {
-    m_messages.UserActed();
+    if (nID != ID_ZOOM_IN && nID != ID_ZOOM_OUT && nID != ID_ZOOM_FIT) {
+        m_messages.UserActed();
+    }
     m_app->OnCommand(nID);
     UpdateCommandStates();
 }
@@ -213,6 +225,10 @@ CViewHost* CQtMainFrame::CreateViewWindow(CView& view) {
         view, m_messages,
         [this](CView& printed, bool bPreview) { PrintWithDialog(printed, bPreview); }, m_pStack);
     host->SetAfterRender([this] { UpdateCommandStates(); });
+    // The manual scrolls its text; the problem views share one zoom.
+    if (dynamic_cast<CScrollView*>(&view) == nullptr) {
+        host->ShareTransform(m_viewTransform, [this] { RememberZoom(); });
+    }
     host->SetStatusHandler(
         [this](const std::string& text) { statusBar()->showMessage(ToQ(text), kStatusNoteMs); });
     m_pStack->addWidget(host->Outer());
@@ -232,6 +248,39 @@ void CQtMainFrame::ShowViewWindow(CView& view, bool bShow) {
 
 void CQtMainFrame::SetWindowTitle(const std::string& title) {
     setWindowTitle(ToQ(title));
+}
+
+void CQtMainFrame::ProblemFileNamed(const std::string& path, bool bOpened) {
+    if (!bOpened) {
+        RememberZoom();
+        return;
+    }
+    QSettings settings;
+    settings.beginGroup(kZoomGroup);
+    const std::string text = settings.value(ZoomKey(path)).toString().toStdString();
+    SetViewTransform(CViewTransform::FromText(text).value_or(CViewTransform{}));
+}
+
+void CQtMainFrame::SetViewTransform(const CViewTransform& transform) {
+    m_viewTransform = transform;
+    for (const auto& [view, host] : m_hosts) {
+        host->Invalidate(true);
+    }
+    RememberZoom();
+}
+
+void CQtMainFrame::RememberZoom() {
+    if (!m_app || m_app->GetDocument().GetPathName().empty()) {
+        return;
+    }
+    QSettings settings;
+    settings.beginGroup(kZoomGroup);
+    const QString key = ZoomKey(m_app->GetDocument().GetPathName());
+    if (m_viewTransform.IsIdentity()) {
+        settings.remove(key);
+    } else {
+        settings.setValue(key, ToQ(m_viewTransform.ToText()));
+    }
 }
 
 bool CQtMainFrame::IsBarVisible(unsigned nBarID) const {

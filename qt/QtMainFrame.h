@@ -2,6 +2,7 @@
 
 #include "app/FrameHost.h"
 #include "platform/MessageService.h"
+#include "platform/ViewTransform.h"
 
 #include <QMainWindow>
 #include <QPrinter>
@@ -49,6 +50,12 @@ public:
     void Exit() override;
     void StoreRecentFiles(const std::vector<std::string>& paths) override;
     std::vector<std::string> ManualFiles() const override;
+    void ProblemFileNamed(const std::string& path, bool bOpened) override;
+
+    // The zoom both problem views are shown through.
+    const CViewTransform& ViewTransform() const { return m_viewTransform; }
+    // Shows both problem views through this zoom from their next repaint on.
+    void SetViewTransform(const CViewTransform& transform);
 
     static std::vector<std::string> LoadRecentFiles();
 
@@ -62,6 +69,8 @@ private:
     // A printed document (a PDF above all) is titled with the problem's name and tells which
     // program made it.
     void LabelPrint(QPrinter& printer);
+    // The zoom of each problem file lives in the settings store, never in the file.
+    void RememberZoom();
 
     CMessageService m_messages;
     QStackedWidget* m_pStack = nullptr;
@@ -70,5 +79,6 @@ private:
     std::map<CView*, CQtViewHost*> m_hosts;
     QAction* m_pRecentAnchor = nullptr;
     QPrinter m_printer;
+    CViewTransform m_viewTransform;
     std::unique_ptr<CTrabexApp> m_app;
 };

@@ -4,6 +4,7 @@
 #include "StructureDiagrams.h"
 #include "analysis/LinearTheory.h"
 #include "document/AnalyseProblem.h"
+#include "document/StructureExtent.h"
 #include "document/TrabexDoc.h"
 #include "platform/DC.h"
 #include "res/resource.h"
@@ -50,6 +51,13 @@ const CStructure& CBendingMom::Structure() const {
 }
 
 // The erase and the printed page share one background: a printer gets no erase of its own.
+std::optional<CRect> CBendingMom::GetDrawingExtent() const {
+    if (GetDocument() == nullptr) {
+        return std::nullopt;
+    }
+    return StructureExtent(GetDocument()->GetStructure());
+}
+
 bool CBendingMom::OnEraseBkgnd(CDC& dc) {
     DrawBackground(dc);
     return true;

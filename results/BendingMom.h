@@ -19,6 +19,7 @@ public:
     void OnBeginPrinting(CDC& dc, CPrintInfo& info) override;
     void OnPrint(CDC& dc, CPrintInfo& info) override;
     void OnEndPrinting(CDC& dc, CPrintInfo& info) override;
+    std::optional<CRect> GetDrawingExtent() const override;
 
     void OnBmd();
     void OnSfd();

@@ -49,6 +49,7 @@ CPoint LabelPosition(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int
 }
 
 void DrawSupportMark(CDC& dc, const std::string& condition, CPoint end) {
+    const CSymbolScope symbol(dc, end);
     const int left = end.x - kSupportHalf;
     const int top = end.y - kSupportHalf;
     const int right = end.x + kSupportHalf;
@@ -112,7 +113,11 @@ void CBendingMom::DrawBeam(int x1, int y1, int x2, int y2, int n, CDC& dc) {
         dc.LineTo(x2, y2);
         const CPoint label = LabelPosition(x1, y1, x2, y2);
         const std::string number = " " + std::to_string(n);
-        dc.TextOut(label.x, label.y, number);
+        {
+            // The number keeps its distance from the member at any zoom.
+            const CSymbolScope symbol(dc, CPoint{x1, y1}, CPoint{x2, y2});
+            dc.TextOut(label.x, label.y, number);
+        }
         NoteFrameText(dc, label, number);
     }
     dc.SetBkMode(previousMode);

@@ -58,7 +58,7 @@ protected:
 TEST_F(MainFrame, MenusCarryTheCommandTexts) {
     CQtMainFrame frame(Recorder());
     EXPECT_EQ(Texts(frame.menuBar()->actions()),
-              (std::vector<std::string>{"&File", "&Edit", "&View", "&Results", "&Help"}));
+              (std::vector<std::string>{"&File", "&Edit", "&View", "&Results", "&Zoom", "&Help"}));
     QMenu* file = MenuNamed(frame, "&File");
     emit file->aboutToShow();
     EXPECT_EQ(Texts(file->actions()),
@@ -79,6 +79,9 @@ TEST_F(MainFrame, MenusCarryTheCommandTexts) {
     EXPECT_EQ(Texts(MenuNamed(frame, "&Results")->actions()),
               (std::vector<std::string>{"Support &Reactions", "&Axial Force Distribution",
                                         "&Values on Diagrams", "&Deflected Shape"}));
+    EXPECT_EQ(
+        Texts(MenuNamed(frame, "&Zoom")->actions()),
+        (std::vector<std::string>{"Zoom &In\tCtrl++", "Zoom &Out\tCtrl+-", "Zoom to &Fit\tF"}));
     EXPECT_EQ(Texts(MenuNamed(frame, "&Help")->actions()),
               (std::vector<std::string>{"&About Trabex...", "Instruction Manual",
                                         "Problem Specification", "-"}));
