@@ -107,8 +107,10 @@ protected:
     CQtViewHost& Host() { return *frame.HostOf(View()); }
     CTrabexDoc& Doc() { return frame.App().GetDoc(); }
     void Click(int x, int y) { QTest::mouseClick(&Host(), Qt::LeftButton, {}, QPoint(x, y)); }
+    // The frame refreshes its commands' states after each repaint; a loaded machine may not
+    // have repainted yet.
     void Command(unsigned nID) {
-        ASSERT_TRUE(frame.Action(nID)->isEnabled()) << nID;
+        ASSERT_TRUE(WaitFor([&] { return frame.Action(nID)->isEnabled(); })) << nID;
         frame.Action(nID)->trigger();
         QTest::qWait(20);
     }
