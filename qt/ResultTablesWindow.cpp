@@ -75,10 +75,12 @@ CResultTableWidget::CResultTableWidget(const ResultTable& table, QWidget* parent
             setItem(r, c, ItemOf(row[static_cast<std::size_t>(c)]));
         }
     }
-    resizeColumnsToContents();
-    // Sorting starts on the first column, rising, which is the order the tables come in.
+    // Sorting starts on the first column, rising, which is the order the tables come in; the
+    // widths are taken after, so that the first heading leaves room for the sort arrow.
     horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
     setSortingEnabled(true);
+    resizeColumnsToContents();
+    resizeRowsToContents();
 }
 
 QString CResultTableWidget::SelectionText() const {
