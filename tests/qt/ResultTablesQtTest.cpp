@@ -1,3 +1,4 @@
+#include "PortalFrameWindow.h"
 #include "app/TrabexApp.h"
 #include "document/CsvTable.h"
 #include "document/ResultTables.h"
@@ -30,25 +31,13 @@
 
 namespace {
 
-class ResultTablesWindow : public testing::Test {
+class ResultTablesWindow : public PortalFrameWindow {
 protected:
-    void SetUp() override {
-        QSettings().clear();
-        frame.resize(1200, 800);
-        frame.show();
-        ASSERT_TRUE(frame.App().OpenDocumentFile(TRABEX_SOURCE_DIR "/examples/portal-frame"));
-    }
     void TearDown() override {
         if (window != nullptr) {
             window->close();
         }
         Settle();
-    }
-
-    void Settle() {
-        for (int i = 0; i < 5; ++i) {
-            QApplication::processEvents();
-        }
     }
 
     // Solves the problem, opens the window from the Results menu and shows the named tab.
@@ -77,8 +66,6 @@ protected:
         return ResultTables(doc.GetStructure(), doc.SummariseSamples());
     }
 
-    std::vector<std::string> messages;
-    CQtMainFrame frame{[this](const std::string& text) { messages.push_back(text); }};
     QDialog* window = nullptr;
 };
 
