@@ -5,6 +5,7 @@
 
 #include "model/Beam.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -29,7 +30,8 @@ std::size_t CaptureAt(double index) {
 } // namespace
 
 CSampleSeries::CSampleSeries(double length)
-    : m_index{0, IndexOf((length / 2) * kStationsPerMetre), IndexOf(length * kStationsPerMetre)},
+    : m_length(length), m_index{0, IndexOf((length / 2) * kStationsPerMetre),
+                                IndexOf(length * kStationsPerMetre)},
       m_capture{CaptureAt(m_index[End1]), CaptureAt(m_index[Midspan]), CaptureAt(m_index[End2])},
       m_least(kNaN), m_greatest(kNaN) {}
 
@@ -51,9 +53,11 @@ void CSampleSeries::Add(double value) {
     }
     if (std::isnan(m_least) || value < m_least) {
         m_least = value;
+        m_leastIndex = m_count - 1;
     }
     if (std::isnan(m_greatest) || value > m_greatest) {
         m_greatest = value;
+        m_greatestIndex = m_count - 1;
     }
 }
 
@@ -82,6 +86,18 @@ double CSampleSeries::Least() const {
 
 double CSampleSeries::Greatest() const {
     return m_bNaN || m_bSkipped ? kNaN : m_greatest;
+}
+
+double CSampleSeries::PlaceOf(std::size_t index) const {
+    return std::min(static_cast<double>(index) / kStationsPerMetre, m_length);
+}
+
+double CSampleSeries::LeastAt() const {
+    return std::isnan(Least()) ? kNaN : PlaceOf(m_leastIndex);
+}
+
+double CSampleSeries::GreatestAt() const {
+    return std::isnan(Greatest()) ? kNaN : PlaceOf(m_greatestIndex);
 }
 
 CBeamSamples CBeamSamples::Of(const CBeam& beam) {

@@ -29,9 +29,17 @@ public:
     // last. Not a number for an empty list, or when samples were skipped.
     double Least() const;
     double Greatest() const;
+    // Where along the beam, in metres from end 1, the first sample holding the least or the
+    // greatest value lies, held to the length (the last sample may lie a station past the
+    // end); not a number whenever that value is not a number.
+    double LeastAt() const;
+    double GreatestAt() const;
     bool AllFinite() const { return m_bAllFinite; }
 
 private:
+    double PlaceOf(std::size_t index) const;
+
+    double m_length;
     double m_index[3];
     // The list position of each place's sample, when it lies before the end of any list.
     std::size_t m_capture[3];
@@ -40,6 +48,8 @@ private:
     double m_last = 0;
     double m_least;
     double m_greatest;
+    std::size_t m_leastIndex = 0;
+    std::size_t m_greatestIndex = 0;
     bool m_bNaN = false;
     bool m_bAllFinite = true;
     bool m_bSkipped = false;

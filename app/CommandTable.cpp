@@ -52,6 +52,8 @@ const std::vector<CCommandInfo>& CCommandTable::Commands() {
          "Show the magnified elastic curve of the frame with its largest "
          "displacement\nDeflected Shape",
          true},
+        {ID_RESULT_TABLES, "Result &Tables",
+         "Show the joint, beam, property and load tables to copy or export as CSV\nResult Tables"},
         {ID_NEXT_PANE, "", "Switch to the next window pane\nNext Pane"},
         {ID_PREV_PANE, "", "Switch back to the previous window pane\nPrevious Pane"},
         {ID_ZOOM_IN, "Zoom &In\tCtrl++", "Magnify the picture about the mouse\nZoom In"},
@@ -80,7 +82,7 @@ const std::vector<CMenuInfo>& CCommandTable::Menus() {
         {"&View",
          {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, kSeparator, ID_MOMENTS, ID_NEWPROBLEM, ID_BMD,
           ID_SFD, ID_DISP, ID_RESULTS, kSeparator, kSeparator}},
-        {"&Results", {ID_REACTIONS, ID_AXIAL, ID_DIAGRAM_VALUES, ID_DEFLECTED}},
+        {"&Results", {ID_REACTIONS, ID_AXIAL, ID_DIAGRAM_VALUES, ID_DEFLECTED, ID_RESULT_TABLES}},
         {"&Zoom", {ID_ZOOM_IN, ID_ZOOM_OUT, ID_ZOOM_FIT}},
         {"&Help", {ID_APP_ABOUT, ID_MANUAL, ID_Problem, kSeparator}},
     };

@@ -1,5 +1,6 @@
 // trabex-solve: solves a problem file without the desktop program and prints its results.
 
+#include "CsvResult.h"
 #include "JsonResult.h"
 #include "StageTimes.h"
 #include "analysis/LinearTheory.h"
@@ -24,6 +25,7 @@ constexpr int kUnreadable = 2;
 const char* const kHelp =
     R"(Usage: trabex-solve [--json] FILE
        trabex-solve [--json] --timings FILE
+       trabex-solve [--json] [--timings] --csv DIR FILE
        trabex-solve --help
        trabex-solve --version
 
@@ -77,6 +79,18 @@ only its rotation.
          (the diagonal of the box around its joints): the analysis takes displacements as
          small, so such results do not describe the frame.
 
+--csv DIR also writes the result tables into the folder DIR (made if missing) as CSV
+files that a spreadsheet opens alike under every locale (UTF-8, commas between fields, a
+dot for decimals, texts in double quotes, an empty field for no value), each with its units
+in the headings and with the numbers that --json gives:
+  joints.csv: number, x and y (m, y upward), displacements (mm), rotation (mrad), support
+         and its reactions (kN, kN, kNm).
+  beams.csv: number, joints at end 1 and end 2, length (m), property group, the end forces
+         of "end_forces" (N, V, M at each end), and the least and greatest moment and
+         shear with their places (m from end 1).
+  property-groups.csv, member-loads.csv (one row per load set), joint-loads.csv: the
+         problem's inputs as it holds them.
+
 --timings also tells on standard error, once the run ends, how long each step took in
 milliseconds of wall-clock time: reading the file, the analysis's stages (element
 stiffness, numbering, assembly, solution), sampling and output, and the whole.
@@ -85,8 +99,8 @@ Exit status:
   0  the problem was solved
   1  the problem cannot be solved: its loads are not complete, or the analysis reports a
      message (printed on standard error)
-  2  the file cannot be read (the reason is printed on standard error), or the command line
-     is wrong
+  2  the file cannot be read (the reason is printed on standard error), the command line
+     is wrong, or the --csv folder cannot be written
 )";
 
 // The analysis's messages go to standard error as they come.
@@ -100,13 +114,15 @@ struct Options {
     bool version = false;
     bool json = false;
     bool timings = false;
+    std::string csvDir;
     std::string file;
     std::string error;
 };
 
 Options ParseOptions(const std::vector<std::string>& args) {
     Options options;
-    for (const std::string& arg : args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--version") {
@@ -115,6 +131,12 @@ Options ParseOptions(const std::vector<std::string>& args) {
             options.json = true;
         } else if (arg == "--timings") {
             options.timings = true;
+        } else if (arg == "--csv") {
+            if (i + 1 == args.size() || args[i + 1].empty()) {
+                options.error = "--csv needs a folder";
+            } else {
+                options.csvDir = args[++i];
+            }
         } else if (!arg.empty() && arg[0] == '-') {
             options.error = "unknown option " + arg;
         } else if (options.file.empty()) {
@@ -153,13 +175,20 @@ int Run(const Options& options, CStageTimes& times) {
     // Only what is printed of the samples is kept, beam by beam; the summary prints no
     // extremes, so it works out only the samples it prints.
     const std::vector<CBeamSamples> samples = doc.SummariseSamples(
-        options.json ? CStructure::Extremes::Kept : CStructure::Extremes::Skipped);
+        options.json || !options.csvDir.empty() ? CStructure::Extremes::Kept
+                                                : CStructure::Extremes::Skipped);
     times.Done("sampling");
     for (const CBeamSamples& beam : samples) {
         if (!beam.IsFinite()) {
             messages.Show(kResultsNotFinite);
             return kNotSolved;
         }
+    }
+    // The tables first, so that a folder that cannot be written leaves nothing half told.
+    if (!options.csvDir.empty() &&
+        !WriteCsvResult(options.csvDir, doc.GetStructure(), samples, error)) {
+        std::cerr << "trabex-solve: " << error << '\n';
+        return kUnreadable;
     }
     if (options.json) {
         WriteJsonResult(std::cout, doc.GetStructure(), samples);

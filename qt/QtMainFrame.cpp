@@ -4,9 +4,11 @@
 #include "PrintJob.h"
 #include "ProgramIdentity.h"
 #include "QtViewHost.h"
+#include "ResultTablesWindow.h"
 #include "ToolBarIcons.h"
 #include "app/CommandTable.h"
 #include "app/TrabexApp.h"
+#include "document/ResultTables.h"
 #include "platform/ScrollView.h"
 #include "res/resource.h"
 
@@ -203,8 +205,22 @@ void CQtMainFrame::RunCommand(unsigned nID) {
     if (nID != ID_ZOOM_IN && nID != ID_ZOOM_OUT && nID != ID_ZOOM_FIT) {
         m_messages.UserActed();
     }
-    m_app->OnCommand(nID);
+    // The tables are a window of their own, not a part of the views: the frame opens it.
+    if (nID == ID_RESULT_TABLES) {
+        OpenResultTables();
+    } else {
+        m_app->OnCommand(nID);
+    }
     UpdateCommandStates();
+}
+
+// Only a solved problem has results; the menu item waits for the solution too.
+void CQtMainFrame::OpenResultTables() {
+    CTrabexDoc& doc = m_app->GetDoc();
+    if (!doc.m_bSolved || !doc.m_bLoadsComplete) {
+        return;
+    }
+    ShowResultTables(this, ResultTables(doc.GetStructure(), doc.SummariseSamples()));
 }
 
 void CQtMainFrame::UpdateCommandStates() {

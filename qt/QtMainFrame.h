@@ -71,6 +71,7 @@ private:
     void LabelPrint(QPrinter& printer);
     // The zoom of each problem file lives in the settings store, never in the file.
     void RememberZoom();
+    void OpenResultTables();
 
     CMessageService m_messages;
     QStackedWidget* m_pStack = nullptr;

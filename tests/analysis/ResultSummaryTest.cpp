@@ -218,6 +218,24 @@ TEST(BeamSamples, ExtremesFollowTheSortedList) {
     }
     EXPECT_EQ(series.Least(), -3.0);
     EXPECT_TRUE(std::isnan(series.Greatest()));
+    EXPECT_EQ(series.LeastAt(), 0.02);
+    EXPECT_TRUE(std::isnan(series.GreatestAt()));
+}
+
+// An extreme is placed at the first sample holding it, 0.01 m a sample, and never past the
+// beam's end; skipped samples leave the extremes and their places unknown.
+TEST(BeamSamples, ExtremesArePlacedAtTheirFirstSample) {
+    CSampleSeries series(0.04);
+    for (const double v : {1.0, 4.0, -2.0, 4.0, -2.0, 9.0}) {
+        series.Add(v);
+    }
+    EXPECT_EQ(series.LeastAt(), 0.02);
+    EXPECT_EQ(series.GreatestAt(), 0.04);
+    series.Add(-5.0);
+    EXPECT_EQ(series.LeastAt(), 0.04);
+    series.AddAt(9, 7.0);
+    EXPECT_TRUE(std::isnan(series.LeastAt()));
+    EXPECT_TRUE(std::isnan(series.GreatestAt()));
 }
 
 // Each joint's displacements found through the index are those of its last copy with unknowns.

@@ -303,6 +303,17 @@ std::vector<std::string> LoadsIncomplete() {
     return {WriteProblem(Cantilever(), "incomplete", false)};
 }
 
+std::vector<std::string> CsvWithoutFolder() {
+    return {kExamples + "/portal-frame", "--csv"};
+}
+
+// A folder cannot be made inside a plain file.
+std::vector<std::string> CsvFolderInAFile() {
+    const std::string file = kWork + "/plain-file";
+    std::ofstream(file) << "x";
+    return {"--csv", file + "/tables", kExamples + "/portal-frame"};
+}
+
 std::vector<std::string> Mechanism() {
     CFrameBuilder frame;
     frame.Group(1, 200, 10, 1000);
@@ -347,6 +358,10 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"Damaged", Truncated, 2, "Cannot open problem file \"" + kWork},
         FailureCase{"NoFile", NoFile, 2, "trabex-solve: no problem file given\n"},
         FailureCase{"UnknownOption", UnknownOption, 2, "trabex-solve: unknown option --fast\n"},
+        FailureCase{"CsvWithoutFolder", CsvWithoutFolder, 2,
+                    "trabex-solve: --csv needs a folder\n"},
+        FailureCase{"CsvFolderInAFile", CsvFolderInAFile, 2,
+                    "trabex-solve: cannot make the folder " + kWork + "/plain-file/tables"},
         FailureCase{"LoadsIncomplete", LoadsIncomplete, 1, "trabex-solve: the loads of "},
         FailureCase{"NotFinite", HugeLoad, 1,
                     "The results of this problem are too large to be represented: a load or a "

@@ -1,5 +1,6 @@
 #include "Artifacts.h"
 #include "PdfReading.h"
+#include "PortalFrameWindow.h"
 #include "app/TrabexApp.h"
 #include "document/AnalyseProblem.h"
 #include "qt/QtDialogHost.h"
@@ -111,13 +112,11 @@ QValueAxis* Axis(QChartView& view, Qt::Orientation orientation) {
     return axes.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(axes.front());
 }
 
-class ResultsWindow : public testing::Test {
+class ResultsWindow : public PortalFrameWindow {
 protected:
     void SetUp() override {
-        QSettings().clear();
-        frame.resize(1200, 800);
-        frame.show();
-        ASSERT_TRUE(frame.App().OpenDocumentFile(TRABEX_SOURCE_DIR "/examples/portal-frame"));
+        PortalFrameWindow::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
         frame.RunCommand(ID_MOMENTS);
         Settle();
         frame.RunCommand(ID_BMD);
@@ -127,16 +126,7 @@ protected:
         ASSERT_TRUE(frame.Action(ID_RESULTS)->isEnabled());
     }
 
-    static void Settle() {
-        for (int i = 0; i < 5; ++i) {
-            QApplication::processEvents();
-        }
-    }
-
     CTrabexDoc& Doc() { return frame.App().GetDoc(); }
-
-    std::vector<std::string> messages;
-    CQtMainFrame frame{[this](const std::string& text) { messages.push_back(text); }};
 };
 
 // The dialog as the user meets it: the beam number field has the focus with its text selected,

@@ -1,5 +1,6 @@
 #include "Artifacts.h"
 #include "PdfReading.h"
+#include "PortalFrameWindow.h"
 #include "app/TrabexApp.h"
 #include "qt/QtMainFrame.h"
 #include "qt/QtViewHost.h"
@@ -24,21 +25,8 @@
 
 namespace {
 
-class ResultsMenuWindow : public testing::Test {
+class ResultsMenuWindow : public PortalFrameWindow {
 protected:
-    void SetUp() override {
-        QSettings().clear();
-        frame.resize(1200, 800);
-        frame.show();
-        ASSERT_TRUE(frame.App().OpenDocumentFile(TRABEX_SOURCE_DIR "/examples/portal-frame"));
-    }
-
-    void Settle() {
-        for (int i = 0; i < 5; ++i) {
-            QApplication::processEvents();
-        }
-    }
-
     CBendingMom* Solve() {
         frame.RunCommand(ID_MOMENTS);
         Settle();
@@ -67,8 +55,6 @@ protected:
     }
 
     QTemporaryDir dir;
-    std::vector<std::string> messages;
-    CQtMainFrame frame{[this](const std::string& text) { messages.push_back(text); }};
 };
 
 void ExpectAll(const QString& text, const std::vector<const char*>& parts) {

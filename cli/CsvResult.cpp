@@ -1,0 +1,29 @@
+#include "CsvResult.h"
+
+#include "document/CsvTable.h"
+#include "document/ResultTables.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+bool WriteCsvResult(const std::string& dir, const CStructure& structure,
+                    const std::vector<CBeamSamples>& samples, std::string& error) {
+    std::error_code code;
+    std::filesystem::create_directories(dir, code);
+    if (code) {
+        error = "cannot make the folder " + dir + ": " + code.message();
+        return false;
+    }
+    for (const ResultTable& table : ResultTables(structure, samples)) {
+        const std::filesystem::path path = std::filesystem::path(dir) / (table.name + ".csv");
+        std::ofstream out(path, std::ios::binary);
+        WriteCsv(out, table);
+        out.close();
+        if (!out) {
+            error = "cannot write " + path.string();
+            return false;
+        }
+    }
+    return true;
+}
