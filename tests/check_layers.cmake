@@ -1,7 +1,7 @@
 # Fails when a production source includes a folder that is not below its own layer (upward or
 # sideways), or climbs out of its folder with "..". The layers, lowest first:
 #   platform, math  <-  model  <-  analysis  <-  document  <-  definition, results, cli
-#   <-  app  <-  qt;  res (resource identifiers, the version) is below definition, results,
+#   <-  app  <-  qt, and results <- report <- qt;  res (resource identifiers, the version) is below definition, results,
 #   cli, app and qt.
 # Each folder may include itself and the folders listed for it, which makes the folder graph
 # acyclic by construction. testsupport (the recording doubles and the frame builder) stands
@@ -19,9 +19,11 @@ set(below_definition ${below_document} document res)
 set(below_results ${below_document} document res)
 set(below_cli ${below_document} document res)
 set(below_app ${below_definition} definition results)
-set(below_qt ${below_app} app)
+set(below_report ${below_results} results)
+set(below_qt ${below_app} app report)
 set(below_testsupport ${below_app})
-set(layers platform math res model analysis document definition results cli app qt testsupport)
+set(layers platform math res model analysis document definition results report cli app qt
+           testsupport)
 
 set(offenders)
 foreach(dir IN LISTS layers)
