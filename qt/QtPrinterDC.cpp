@@ -2,30 +2,46 @@
 
 #include "ProgramIdentity.h"
 
+#include <QPdfWriter>
 #include <QPrinter>
 
 #include <stdexcept>
 
-CQtPrinterDC::CQtPrinterDC(std::unique_ptr<QPrinter> printer) : m_printer(std::move(printer)) {}
+namespace {
 
-CQtPrinterDC::~CQtPrinterDC() {
+// A printer calls the document's name its doc name; the PDF writer calls it the title. Both
+// end up as the PDF's Title.
+void NameDocument(QPrinter& printer, const QString& name) {
+    printer.setDocName(name);
+}
+
+void NameDocument(QPdfWriter& writer, const QString& name) {
+    writer.setTitle(name);
+}
+
+} // namespace
+
+template <class Device>
+CQtPagedDC<Device>::CQtPagedDC(std::unique_ptr<Device> device) : m_device(std::move(device)) {}
+
+template <class Device> CQtPagedDC<Device>::~CQtPagedDC() {
     m_dc.reset();
     if (m_painter.isActive()) {
         m_painter.end();
     }
 }
 
-// The painter starts the document; a printer that cannot be opened (a PDF file that cannot be
+// The painter starts the document; a device that cannot be opened (a PDF file that cannot be
 // written, a queue that refuses the job) refuses the painter.
-int CQtPrinterDC::StartDoc(const std::string& docName) {
+template <class Device> int CQtPagedDC<Device>::StartDoc(const std::string& docName) {
     if (m_painter.isActive()) {
         return -1;
     }
-    m_printer->setDocName(
-        QString::fromUtf8(docName.data(), static_cast<qsizetype>(docName.size())));
-    m_printer->setCreator(CProgramIdentity::Creator());
-    m_printer->setResolution(kResolution);
-    if (!m_painter.begin(m_printer.get())) {
+    NameDocument(*m_device,
+                 QString::fromUtf8(docName.data(), static_cast<qsizetype>(docName.size())));
+    m_device->setCreator(CProgramIdentity::Creator());
+    m_device->setResolution(kResolution);
+    if (!m_painter.begin(m_device.get())) {
         return -1;
     }
     m_dc.emplace(m_painter, true);
@@ -34,29 +50,37 @@ int CQtPrinterDC::StartDoc(const std::string& docName) {
 }
 
 // The painter opens on the first page; every later page is a new one.
-int CQtPrinterDC::StartPage() {
+template <class Device> int CQtPagedDC<Device>::StartPage() {
     if (!m_painter.isActive()) {
         return -1;
     }
-    if (m_nPagesStarted > 0 && !m_printer->newPage()) {
+    if (m_nPagesStarted > 0 && !m_device->newPage()) {
         return -1;
     }
     ++m_nPagesStarted;
     return 1;
 }
 
-int CQtPrinterDC::EndPage() {
+template <class Device> int CQtPagedDC<Device>::EndPage() {
     return m_painter.isActive() ? 1 : -1;
 }
 
-int CQtPrinterDC::EndDoc() {
+template <class Device> int CQtPagedDC<Device>::EndDoc() {
     m_dc.reset();
     return m_painter.isActive() && m_painter.end() ? 1 : -1;
 }
 
-CDC& CQtPrinterDC::GetDC() {
+template <class Device> CDC& CQtPagedDC<Device>::GetDC() {
     if (!m_dc) {
         throw std::logic_error("The printer has no document open to draw on.");
     }
     return *m_dc;
 }
+
+template <class Device> CSize CQtPagedDC<Device>::PrintableSize() const {
+    const QRect area = m_device->pageLayout().paintRectPixels(kResolution);
+    return CSize{area.width(), area.height()};
+}
+
+template class CQtPagedDC<QPrinter>;
+template class CQtPagedDC<QPdfWriter>;
