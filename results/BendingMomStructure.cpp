@@ -1,7 +1,7 @@
 #include "BendingMom.h"
 
-#include "document/TrabexDoc.h"
 #include "FrameDrawing.h"
+#include "document/TrabexDoc.h"
 #include "platform/DC.h"
 #include "platform/Format.h"
 
