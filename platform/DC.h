@@ -48,6 +48,17 @@ public:
     virtual void Rectangle(int left, int top, int right, int bottom) = 0;
     virtual void Ellipse(int left, int top, int right, int bottom) = 0;
     virtual void Polygon(const std::vector<CPoint>& points) = 0;
+    // A polygon whose corners were worked out between whole units. A context that draws the
+    // problem magnified draws them where they are; any other cuts them to whole units toward
+    // zero, as the drawings have always been placed.
+    virtual void PolygonF(const std::vector<CPointF>& points) {
+        std::vector<CPoint> cut;
+        cut.reserve(points.size());
+        for (const CPointF& p : points) {
+            cut.push_back(Trunc(p));
+        }
+        Polygon(cut);
+    }
     virtual void FillSolidRect(const CRect& rect, COLORREF color) = 0;
 
     // Isotropic mapping: windowExt logical units map onto at most viewportExt device units,

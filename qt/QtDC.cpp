@@ -5,6 +5,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPolygon>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
@@ -211,6 +212,22 @@ void CQtDC::Polygon(const std::vector<CPoint>& points) {
     QPolygon polygon;
     for (const CPoint& p : points) {
         polygon << Map(p.x, p.y);
+    }
+    m_painter.drawPolygon(polygon);
+}
+
+// At one device pixel to the unit the corners are cut to whole units, as the views have always
+// drawn them; magnified (zoomed, printed, in a report's figure) they are drawn where they lie.
+void CQtDC::PolygonF(const std::vector<CPointF>& points) {
+    if (m_transform.IsIdentity() && m_scale == 1.0) {
+        CDC::PolygonF(points);
+        return;
+    }
+    QPolygonF polygon;
+    polygon.reserve(static_cast<qsizetype>(points.size()));
+    for (const CPointF& p : points) {
+        polygon << QPointF(p.x * m_transform.Zoom() + m_transform.OffsetX(),
+                           p.y * m_transform.Zoom() + m_transform.OffsetY());
     }
     m_painter.drawPolygon(polygon);
 }

@@ -41,6 +41,7 @@ public:
     void Rectangle(int left, int top, int right, int bottom) override;
     void Ellipse(int left, int top, int right, int bottom) override;
     void Polygon(const std::vector<CPoint>& points) override;
+    void PolygonF(const std::vector<CPointF>& points) override;
     void FillSolidRect(const CRect& rect, COLORREF color) override;
 
     void SetIsotropicMapping(CSize windowExt, CSize viewportExt) override;

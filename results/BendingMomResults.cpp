@@ -95,7 +95,7 @@ void CBendingMom::DrawResultOverlays(CDC& dc) {
     for (const CRect& taken : m_frameTexts) {
         placer.Reserve(taken);
     }
-    OverlayChoice choice{m_bShowReactions, m_bShowDeflected, std::nullopt};
+    OverlayChoice choice{m_bShowReactions, m_bShowDeflected, std::nullopt, kDeflectedNoteAt};
     if (m_bShowAxial) {
         choice.values = DiagramKind::Axial;
     } else if (m_bShowValues && (m_bShowBMD || m_bShowSFD)) {

@@ -17,8 +17,6 @@ namespace {
 
 constexpr int kShapePen = 2;
 constexpr double kShareOfFrame = 0.1;
-constexpr int kNoteX = 200;
-constexpr int kNoteY = 76;
 // Points along a member: one every few pixels of its drawn length, within these bounds.
 constexpr int kPixelsPerStep = 4;
 constexpr int kFewestSteps = 8;
@@ -159,7 +157,7 @@ std::string MagnificationText(double magnification) {
 }
 
 std::vector<PendingLabel> DrawDeflectedShape(CDC& dc, const CStructure& structure,
-                                             CLabelPlacer& placer) {
+                                             CLabelPlacer& placer, CPoint noteAt) {
     const std::vector<CBeam>& beams = structure.GetBeams();
     std::vector<CElasticCurve> curves;
     curves.reserve(beams.size());
@@ -209,7 +207,7 @@ std::vector<PendingLabel> DrawDeflectedShape(CDC& dc, const CStructure& structur
         note += "; largest displacement " + FormatFixed(largest * 1000, 3) + " mm, member " +
                 std::to_string(beams[largestBeam].GetBeam());
     }
-    dc.TextOut(kNoteX, kNoteY, note);
+    dc.TextOut(noteAt.x, noteAt.y, note);
     dc.SetBkMode(mode);
     dc.SetTextColor(colour);
     return labels;

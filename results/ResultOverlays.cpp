@@ -1,6 +1,5 @@
 #include "ResultOverlays.h"
 
-#include "DeflectedShape.h"
 #include "LabelPlacer.h"
 #include "PlacedLabels.h"
 #include "ReactionArrows.h"
@@ -13,7 +12,7 @@ void DrawResultOverlays(CDC& dc, const CStructure& structure, const OverlayChoic
     }
     std::vector<PendingLabel> shape;
     if (choice.deflected) {
-        shape = DrawDeflectedShape(dc, structure, placer);
+        shape = DrawDeflectedShape(dc, structure, placer, choice.deflectedNoteAt);
     }
     const auto largest = shape.begin() + (shape.empty() ? 0 : 1);
     WriteLabels(dc, placer, {shape.begin(), largest}, kDeflectedShapeColour);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DeflectedShape.h"
 #include "DiagramValues.h"
 
 #include <optional>
@@ -14,6 +15,7 @@ struct OverlayChoice {
     bool reactions = false;
     bool deflected = false;
     std::optional<DiagramKind> values;
+    CPoint deflectedNoteAt = kDeflectedNoteAt;
 };
 
 // The symbols go down first (the reactions' arrows, the deflected curves), then the values:
