@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMarginsF>
@@ -239,6 +240,29 @@ TEST_F(Report, AFileThatCannotBeWrittenIsReported) {
                                        missing.toStdString() + "\": No such file or directory."});
     EXPECT_FALSE(QFile::exists(missing));
     EXPECT_EQ(leftOpen, 0);
+}
+
+// A report that fails halfway (here: the problem no longer solves) says why and leaves the PDF
+// that was there as it was.
+TEST_F(Report, AFailedReportKeepsThePdfThatWasThere) {
+    OpenSolved("portal.trabex");
+    const QString pdf = dir.filePath("report.pdf");
+    {
+        QFile old(pdf);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the report of last week");
+    }
+    frame.App().GetDoc().m_bLoadsComplete = false;
+    CReportDialog dialog(frame.App().GetDoc(), dir.filePath("portal.trabex").toStdString(),
+                         frame.Messages(), &frame);
+    dialog.show();
+    dialog.SetFileChooser([&](QWidget*, const QString&) { return pdf; });
+    Click(dialog, "savePdf");
+    EXPECT_TRUE(dialog.isVisible());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("cannot be solved"), std::string::npos) << messages[0];
+    EXPECT_EQ(Bytes(pdf), "the report of last week");
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.pdf*"}, QDir::Files), QStringList{"report.pdf"});
 }
 
 // Print goes through the print dialog's printer, laid out like the PDF: here a printer that
