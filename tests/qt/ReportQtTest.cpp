@@ -1,4 +1,5 @@
 #include "PdfReading.h"
+#include "PortalFrameWindow.h"
 #include "app/TrabexApp.h"
 #include "qt/QtMainFrame.h"
 #include "qt/ReportDialog.h"
@@ -81,20 +82,10 @@ void Click(CReportDialog& dialog, const char* button) {
     QTest::mouseClick(pushButton, Qt::LeftButton);
 }
 
-class Report : public testing::Test {
+// The main window, on copies of the portal frame in a folder of the test's own: the example
+// itself is never named in the settings.
+class Report : public PortalFrameWindow {
 protected:
-    void SetUp() override {
-        QSettings().clear();
-        frame.resize(1200, 800);
-        frame.show();
-    }
-
-    static void Settle() {
-        for (int i = 0; i < 5; ++i) {
-            QApplication::processEvents();
-        }
-    }
-
     // A copy of the example portal frame under the given name, opened and solved.
     QString OpenSolved(const QString& name) {
         const QString path = dir.filePath(name);
@@ -147,8 +138,6 @@ protected:
 
     QTemporaryDir dir;
     int leftOpen = 0;
-    std::vector<std::string> messages;
-    CQtMainFrame frame{[this](const std::string& text) { messages.push_back(text); }};
 };
 
 // Like every command of the Results menu, the report waits for a solved problem.
