@@ -4,7 +4,7 @@
 #include "document/DrawingOrder.h"
 #include "document/ProblemFile.h"
 #include "document/TrabexDoc.h"
-#include "qt/ReportPdf.h"
+#include "qt/ReportOutput.h"
 #include "report/ReportContent.h"
 #include "testsupport/RecordingMessageSink.h"
 

@@ -210,7 +210,10 @@ TEST_F(Report, SavePdfWritesTheReportTitledAfterTheProblem) {
     EXPECT_EQ(PdfInfo(pdf, "Title"), "portal.trabex");
     EXPECT_EQ(PdfInfo(pdf, "Creator"), "Trabex " TRABEX_VERSION);
     EXPECT_GE(PdfPages(pdf), 1);
-    EXPECT_FALSE(PdfText(pdf).trimmed().isEmpty());
+    const QString text = PdfText(pdf);
+    for (const char* typed : {"Warehouse", "J-1", "A. Engineer", "2026-03-01", "portal.trabex"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(typed))) << typed;
+    }
 }
 
 // A file that cannot be written is reported with its name; the dialog stays for another try,
