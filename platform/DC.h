@@ -59,6 +59,17 @@ public:
         }
         Polygon(cut);
     }
+    // Lines from each position to the next, in the same way.
+    virtual void PolylineF(const std::vector<CPointF>& points) {
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            const CPoint p = Trunc(points[k]);
+            if (k == 0) {
+                MoveTo(p.x, p.y);
+            } else {
+                LineTo(p.x, p.y);
+            }
+        }
+    }
     virtual void FillSolidRect(const CRect& rect, COLORREF color) = 0;
 
     // Isotropic mapping: windowExt logical units map onto at most viewportExt device units,

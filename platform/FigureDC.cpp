@@ -108,13 +108,21 @@ void CFigureDC::Polygon(const std::vector<CPoint>& points) {
     m_target.Polygon(mapped);
 }
 
-void CFigureDC::PolygonF(const std::vector<CPointF>& points) {
+std::vector<CPointF> CFigureDC::Mapped(const std::vector<CPointF>& points) const {
     std::vector<CPointF> mapped;
     mapped.reserve(points.size());
     for (const CPointF& p : points) {
         mapped.push_back(CPointF{m_originX + p.x * m_scale, m_originY + p.y * m_scale});
     }
-    m_target.PolygonF(mapped);
+    return mapped;
+}
+
+void CFigureDC::PolygonF(const std::vector<CPointF>& points) {
+    m_target.PolygonF(Mapped(points));
+}
+
+void CFigureDC::PolylineF(const std::vector<CPointF>& points) {
+    m_target.PolylineF(Mapped(points));
 }
 
 void CFigureDC::FillSolidRect(const CRect& rect, COLORREF color) {

@@ -44,6 +44,7 @@ public:
     void Ellipse(int left, int top, int right, int bottom) override;
     void Polygon(const std::vector<CPoint>& points) override;
     void PolygonF(const std::vector<CPointF>& points) override;
+    void PolylineF(const std::vector<CPointF>& points) override;
     void FillSolidRect(const CRect& rect, COLORREF color) override;
 
     // The figure's mapping is fixed by its box: a drawing that asks for one of its own keeps it.
@@ -53,6 +54,7 @@ public:
 
 private:
     int Stroke(int figureUnits) const;
+    std::vector<CPointF> Mapped(const std::vector<CPointF>& points) const;
 
     CDC& m_target;
     double m_scale = 1.0;
