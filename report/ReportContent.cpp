@@ -1,9 +1,11 @@
 #include "ReportContent.h"
 
+#include "ReportFigure.h"
 #include "analysis/LinearTheory.h"
 #include "analysis/Reactions.h"
 #include "analysis/Structure.h"
 #include "document/ResultTables.h"
+#include "document/StructureExtent.h"
 #include "platform/Format.h"
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -30,6 +33,15 @@ std::string Scientific(double value) {
     const auto result = std::to_chars(text.data(), text.data() + text.size(), value,
                                       std::chars_format::scientific, 2);
     return std::string(text.data(), result.ptr);
+}
+
+ReportFigure Figure(const CStructure& structure, FigureKind kind, std::string caption) {
+    ReportFigure figure{kind, std::move(caption)};
+    if (const std::optional<CRect> extent = StructureExtent(structure)) {
+        const CRect window = FigureWindow(*extent, kind);
+        figure.aspect = static_cast<double>(window.Height()) / std::max(1, window.Width());
+    }
+    return figure;
 }
 
 std::string CellText(const TableCell& cell, std::optional<int> decimals) {
@@ -123,9 +135,10 @@ void AddModel(std::vector<ReportBlock>& blocks, const CStructure& structure,
         FormatInteger(static_cast<long long>(structure.GetJoints().size())) + " joints, " +
         FormatInteger(static_cast<long long>(structure.GetBeams().size())) + " members and " +
         FormatInteger(static_cast<long long>(structure.GetProperties().size())) +
-        " property groups. Joints J1, J2, ... in red, member numbers beside the members; "
-        "fixed supports are drawn as squares and pinned ones as circles."});
-    blocks.emplace_back(ReportFigure{FigureKind::Model, "Figure 1: the frame"});
+        " property groups. Where the drawing leaves room, joints are labelled J1, J2, ... in red "
+        "and members numbered beside them; fixed supports are drawn as squares and pinned ones "
+        "as circles."});
+    blocks.emplace_back(Figure(structure, FigureKind::Model, "Figure 1: the frame"));
     blocks.emplace_back(
         Pick(beams, "Members", {{0, {}}, {1, {}}, {2, {}}, {3, kResultDecimals}, {4, {}}}));
 }
@@ -146,20 +159,22 @@ void AddDiagrams(std::vector<ReportBlock>& blocks, const CStructure& structure) 
     if (const auto warning = LinearTheoryWarning(structure)) {
         blocks.emplace_back(ReportParagraph{*warning});
     }
-    blocks.emplace_back(ReportFigure{
-        FigureKind::Moments,
-        "Figure 2: bending moments (kNm, sagging positive), at the member ends and extremes"});
-    blocks.emplace_back(ReportFigure{FigureKind::Shears, "Figure 3: shear forces (kN)"});
-    blocks.emplace_back(
-        ReportFigure{FigureKind::Axial, "Figure 4: axial forces (kN, tension positive)"});
-    blocks.emplace_back(ReportFigure{FigureKind::Deflected,
-                                     "Figure 5: deflected shape, magnified, with span/deflection"});
+    const std::pair<FigureKind, const char*> figures[] = {
+        {FigureKind::Moments,
+         "Figure 2: bending moments (kNm, sagging positive), at the member ends and extremes"},
+        {FigureKind::Shears, "Figure 3: shear forces (kN)"},
+        {FigureKind::Axial, "Figure 4: axial forces (kN, tension positive)"},
+        {FigureKind::Deflected, "Figure 5: deflected shape, magnified, with span/deflection"},
+    };
+    for (const auto& [kind, caption] : figures) {
+        blocks.emplace_back(Figure(structure, kind, caption));
+    }
 }
 
 void AddResults(std::vector<ReportBlock>& blocks, const CStructure& structure,
                 const std::vector<ResultTable>& tables) {
     blocks.emplace_back(ReportHeading{"4  Reactions and equilibrium"});
-    blocks.emplace_back(ReportFigure{FigureKind::Reactions, "Figure 6: support reactions"});
+    blocks.emplace_back(Figure(structure, FigureKind::Reactions, "Figure 6: support reactions"));
     blocks.emplace_back(Reactions(tables[0]));
     blocks.emplace_back(ReportParagraph{EquilibriumCheck(structure)});
 

@@ -36,6 +36,7 @@ enum class FigureKind { Model, Moments, Shears, Axial, Deflected, Reactions };
 struct ReportFigure {
     FigureKind kind = FigureKind::Model;
     std::string caption;
+    double aspect = 0.6; // the drawing's height over its width, which the page's figure follows
 };
 
 using ReportBlock = std::variant<ReportHeading, ReportParagraph, ReportTable, ReportFigure>;

@@ -11,6 +11,8 @@
 #include "results/StructureDiagrams.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <vector>
 
 namespace {
@@ -27,15 +29,6 @@ constexpr double kDeflectedMarginShare = 0.14;
 constexpr int kLeastMargin = 40;
 // The reactions' arrows (42 units) and their values stand further out.
 constexpr int kLeastReactionsMargin = 80;
-
-CRect FigureWindow(const CRect& extent, FigureKind kind) {
-    const double share = kind == FigureKind::Deflected ? kDeflectedMarginShare : kMarginShare;
-    const int least = kind == FigureKind::Reactions ? kLeastReactionsMargin : kLeastMargin;
-    const int margin =
-        std::max(least, static_cast<int>(share * std::max(extent.Width(), extent.Height())));
-    return CRect{extent.left - margin, extent.top - margin, extent.right + margin,
-                 extent.bottom + margin};
-}
 
 bool ShowsJoints(FigureKind kind) {
     return kind == FigureKind::Model || kind == FigureKind::Reactions;
@@ -98,7 +91,34 @@ void DrawDiagram(CDC& dc, const CStructure& structure, FigureKind kind) {
     }
 }
 
+// Numbers and joint labels are written only where the members are drawn long enough to tell
+// them apart: at least this many text heights, for a typical (the median) member.
+constexpr int kTextHeightsPerNumberedMember = 3;
+
+bool Numbered(const CStructure& structure, const CFigureDC& figure, int textHeight) {
+    std::vector<double> lengths;
+    for (const CBeam& beam : structure.GetBeams()) {
+        lengths.push_back(std::hypot(static_cast<double>(beam.GetEnd2().x) - beam.GetEnd1().x,
+                                     static_cast<double>(beam.GetEnd2().y) - beam.GetEnd1().y));
+    }
+    if (lengths.empty()) {
+        return true;
+    }
+    const auto middle = lengths.begin() + static_cast<std::ptrdiff_t>(lengths.size() / 2);
+    std::nth_element(lengths.begin(), middle, lengths.end());
+    return *middle * figure.Scale() >= kTextHeightsPerNumberedMember * textHeight;
+}
+
 } // namespace
+
+CRect FigureWindow(const CRect& extent, FigureKind kind) {
+    const double share = kind == FigureKind::Deflected ? kDeflectedMarginShare : kMarginShare;
+    const int least = kind == FigureKind::Reactions ? kLeastReactionsMargin : kLeastMargin;
+    const int margin =
+        std::max(least, static_cast<int>(share * std::max(extent.Width(), extent.Height())));
+    return CRect{extent.left - margin, extent.top - margin, extent.right + margin,
+                 extent.bottom + margin};
+}
 
 bool DrawReportFigure(CDC& dc, const CReportPage& page, const CRect& box, FigureKind kind,
                       CTrabexDoc& document) {
@@ -111,7 +131,8 @@ bool DrawReportFigure(CDC& dc, const CReportPage& page, const CRect& box, Figure
     }
     const CStructure& structure = document.GetStructure();
     const CSelectObject<CFont> font(dc, CFont::Point(75, "Verdana"));
-    const int band = HasNote(kind) ? dc.GetTextExtent("Ag").cy * 3 / 2 : 0;
+    const int textHeight = dc.GetTextExtent("Ag").cy;
+    const int band = HasNote(kind) ? textHeight * 3 / 2 : 0;
     CFigureDC figure(
         dc, FigureWindow(*extent, kind), CRect{box.left, box.top, box.right, box.bottom - band},
         page.dotsPerInch / kStrokeUnitsPerInch, page.dotsPerInch / kLargestUnitsPerInch);
@@ -125,10 +146,11 @@ bool DrawReportFigure(CDC& dc, const CReportPage& page, const CRect& box, Figure
         const CSize size = figure.GetTextExtent(text);
         frameTexts.push_back(CRect{at.x, at.y, at.x + size.cx, at.y + size.cy});
     };
-    if (ShowsJoints(kind)) {
+    const bool numbered = Numbered(structure, figure, textHeight);
+    if (ShowsJoints(kind) && numbered) {
         DrawJointLabels(figure, structure, note);
     }
-    DrawMembersFromPoints(figure, structure, note);
+    DrawMembersFromPoints(figure, structure, note, numbered);
     DrawSupportMarks(figure, structure);
     DrawDiagram(figure, structure, kind);
     if (kind == FigureKind::Axial) {

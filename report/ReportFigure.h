@@ -13,5 +13,9 @@ class CTrabexDoc;
 // other by one placer. The figure is as large as the box allows, up to a scale at which a small
 // frame still reads as a frame. A diagram takes its samples afresh, as a repaint does; false
 // when they are not all finite numbers (nothing more is drawn then).
+// The part of the drawing's coordinates a figure shows: the frame's extent and room around it
+// for the diagrams, the arrows and the values.
+CRect FigureWindow(const CRect& extent, FigureKind kind);
+
 bool DrawReportFigure(CDC& dc, const CReportPage& page, const CRect& box, FigureKind kind,
                       CTrabexDoc& document);

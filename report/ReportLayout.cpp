@@ -18,9 +18,10 @@ constexpr COLORREF kLightShade = RGB(244, 246, 250);
 // Sizes in inches, turned into the page's device units.
 constexpr double kCellPadding = 0.05;
 constexpr double kBlockGap = 0.12;
-// A figure is as tall as this share of the page's body, or of its width, whichever is less.
-constexpr double kFigureShareOfHeight = 0.42;
-constexpr double kFigureShareOfWidth = 0.62;
+// A figure is as tall as its drawing is across the page's width, but no less than the first and
+// no more than the second share of the page's body.
+constexpr double kLeastFigureShare = 0.3;
+constexpr double kMostFigureShare = 0.8;
 // A table's caption and heading row stay with at least this many of its rows.
 constexpr std::size_t kRowsKeptWithHeading = 3;
 
@@ -118,9 +119,11 @@ private:
     std::vector<std::string> Wrap(TextStyle style, const std::string& text, int width);
 
     void TableCaption(const TablePart& part, bool continued);
-    void HeadingRow(const TablePart& part);
-    void Row(const TablePart& part, const std::vector<std::string>& cells, bool shaded);
+    void HeadingRow(const TablePart& part, int left);
+    void Row(const TablePart& part, int left, const std::vector<std::string>& cells, bool shaded);
+    void Rows(const TablePart& part);
     int HeadingRowHeight(const TablePart& part);
+    static int PartWidth(const TablePart& part);
 
     CDC& m_dc;
     CReportPage m_page;
@@ -246,8 +249,9 @@ void CLayout::Add(const ReportParagraph& paragraph) {
 }
 
 void CLayout::Add(const ReportFigure& figure) {
-    const int height = std::min(static_cast<int>(m_body.Height() * kFigureShareOfHeight),
-                                static_cast<int>(m_body.Width() * kFigureShareOfWidth));
+    const int height = static_cast<int>(std::clamp(m_body.Width() * figure.aspect,
+                                                   m_body.Height() * kLeastFigureShare,
+                                                   m_body.Height() * kMostFigureShare));
     const int caption = LineHeight(TextStyle::Caption);
     KeepRoom(height + caption + Gap());
     Put(PlacedFigure{CRect{m_body.left, m_y, m_body.right, m_y + height}, figure.kind});
@@ -269,15 +273,20 @@ void CLayout::TableCaption(const TablePart& part, bool continued) {
     m_y += LineHeight(TextStyle::Caption);
 }
 
-void CLayout::HeadingRow(const TablePart& part) {
-    const int height = HeadingRowHeight(part);
+int CLayout::PartWidth(const TablePart& part) {
     int width = 0;
     for (const int w : part.widths) {
         width += w;
     }
-    Put(PlacedShade{CRect{m_body.left, m_y, m_body.left + width, m_y + height}});
-    Put(PlacedRule{CPoint{m_body.left, m_y}, CPoint{m_body.left + width, m_y}});
-    int x = m_body.left;
+    return width;
+}
+
+void CLayout::HeadingRow(const TablePart& part, int left) {
+    const int height = HeadingRowHeight(part);
+    const int width = PartWidth(part);
+    Put(PlacedShade{CRect{left, m_y, left + width, m_y + height}});
+    Put(PlacedRule{CPoint{left, m_y}, CPoint{left + width, m_y}});
+    int x = left;
     const int pad = Padding();
     for (std::size_t i = 0; i < part.columns.size(); ++i) {
         const bool right = part.table.numeric[part.columns[i]];
@@ -291,20 +300,17 @@ void CLayout::HeadingRow(const TablePart& part) {
         x += part.widths[i];
     }
     m_y += height;
-    Put(PlacedRule{CPoint{m_body.left, m_y}, CPoint{m_body.left + width, m_y}});
+    Put(PlacedRule{CPoint{left, m_y}, CPoint{left + width, m_y}});
 }
 
-void CLayout::Row(const TablePart& part, const std::vector<std::string>& cells, bool shaded) {
+void CLayout::Row(const TablePart& part, int left, const std::vector<std::string>& cells,
+                  bool shaded) {
     const int height = LineHeight(TextStyle::TableCell);
-    int x = m_body.left;
     const int pad = Padding();
     if (shaded) {
-        int width = 0;
-        for (const int w : part.widths) {
-            width += w;
-        }
-        Put(PlacedShade{CRect{m_body.left, m_y, m_body.left + width, m_y + height}, true});
+        Put(PlacedShade{CRect{left, m_y, left + PartWidth(part), m_y + height}, true});
     }
+    int x = left;
     for (std::size_t i = 0; i < part.columns.size(); ++i) {
         const std::size_t column = part.columns[i];
         const bool right = part.table.numeric[column];
@@ -315,6 +321,47 @@ void CLayout::Row(const TablePart& part, const std::vector<std::string>& cells, 
         x += part.widths[i];
     }
     m_y += height;
+}
+
+// A narrow table runs in side-by-side blocks, as a newspaper's columns do: down the first
+// block to the foot of the page, then down the next, each under its own heading row. The last
+// page's blocks share out what is left evenly.
+void CLayout::Rows(const TablePart& part) {
+    const int gap = 4 * Padding();
+    const int width = PartWidth(part);
+    const int blocks = std::max(1, (m_body.Width() + gap) / (width + gap));
+    const int rowHeight = LineHeight(TextStyle::TableCell);
+    const std::size_t count = part.table.rows.size();
+    std::size_t next = 0;
+    while (next < count) {
+        const int room = (m_body.bottom - m_y - HeadingRowHeight(part)) / rowHeight;
+        if (room < 1) {
+            NewPage();
+            TableCaption(part, true);
+            continue;
+        }
+        const std::size_t left = count - next;
+        const std::size_t perBlock = std::min<std::size_t>(
+            static_cast<std::size_t>(room),
+            (left + static_cast<std::size_t>(blocks) - 1) / static_cast<std::size_t>(blocks));
+        const int top = m_y;
+        int bottom = top;
+        for (int b = 0; b < blocks && next < count; ++b) {
+            const int x = m_body.left + b * (width + gap);
+            m_y = top;
+            HeadingRow(part, x);
+            for (std::size_t r = 0; r < perBlock && next < count; ++r, ++next) {
+                Row(part, x, part.table.rows[next], r % 2 == 1);
+            }
+            Put(PlacedRule{CPoint{x, m_y}, CPoint{x + width, m_y}});
+            bottom = std::max(bottom, m_y);
+        }
+        m_y = bottom;
+        if (next < count) {
+            NewPage();
+            TableCaption(part, true);
+        }
+    }
 }
 
 void CLayout::Add(const ReportTable& table) {
@@ -354,20 +401,7 @@ void CLayout::Add(const ReportTable& table) {
         const int kept = static_cast<int>(std::min(table.rows.size(), kRowsKeptWithHeading));
         KeepRoom(LineHeight(TextStyle::Caption) + HeadingRowHeight(part) + kept * rowHeight);
         TableCaption(part, false);
-        HeadingRow(part);
-        for (std::size_t r = 0; r < table.rows.size(); ++r) {
-            if (!Fits(rowHeight)) {
-                NewPage();
-                TableCaption(part, true);
-                HeadingRow(part);
-            }
-            Row(part, table.rows[r], r % 2 == 1);
-        }
-        int width = 0;
-        for (const int w : part.widths) {
-            width += w;
-        }
-        Put(PlacedRule{CPoint{m_body.left, m_y}, CPoint{m_body.left + width, m_y}});
+        Rows(part);
         m_y += Gap();
     }
 }

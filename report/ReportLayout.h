@@ -53,8 +53,10 @@ struct LaidOutPage {
 //
 // A heading, a table's caption with its heading row and first rows, and a figure with its
 // caption never end a page apart from what follows them. A table breaks between rows and
-// repeats its caption ("continued") and heading row on the next page; a table wider than the
-// page is printed in parts, one after another, each repeating the table's key columns.
+// repeats its caption ("continued") and heading row on the next page; a table narrow enough
+// runs in side-by-side blocks, each under its own heading row, down one block and then the
+// next; a table wider than the page is printed in parts, one after another, each repeating the
+// table's key columns.
 std::vector<LaidOutPage> LayOutReport(CDC& dc, const CReportPage& page,
                                       const CReportSubject& subject,
                                       const std::vector<ReportBlock>& blocks);

@@ -70,28 +70,32 @@ void DrawJointLabels(CDC& dc, const CStructure& structure, const FrameTextNote& 
     dc.SetBkMode(OPAQUE);
 }
 
-void DrawMember(CDC& dc, CPoint from, CPoint to, int n, const FrameTextNote& noteText) {
+void DrawMember(CDC& dc, CPoint from, CPoint to, int n, const FrameTextNote& noteText,
+                bool numbered) {
     const int previousMode = dc.SetBkMode(TRANSPARENT);
     {
         CSelectObject<CPen> pen(dc, CPen{PS_SOLID, kMemberPenWidth, kMemberColour});
         dc.MoveTo(from.x, from.y);
         dc.LineTo(to.x, to.y);
-        const CPoint label = LabelPosition(from.x, from.y, to.x, to.y);
-        const std::string number = " " + std::to_string(n);
-        {
-            // The number keeps its distance from the member at any zoom.
-            const CSymbolScope symbol(dc, from, to);
-            dc.TextOut(label.x, label.y, number);
+        if (numbered) {
+            const CPoint label = LabelPosition(from.x, from.y, to.x, to.y);
+            const std::string number = " " + std::to_string(n);
+            {
+                // The number keeps its distance from the member at any zoom.
+                const CSymbolScope symbol(dc, from, to);
+                dc.TextOut(label.x, label.y, number);
+            }
+            noteText(label, number);
         }
-        noteText(label, number);
     }
     dc.SetBkMode(previousMode);
 }
 
-void DrawMembersFromPoints(CDC& dc, const CStructure& structure, const FrameTextNote& noteText) {
+void DrawMembersFromPoints(CDC& dc, const CStructure& structure, const FrameTextNote& noteText,
+                           bool numbered) {
     const std::vector<CPoint>& points = structure.GetPoints();
     for (std::size_t k = 0; k + 1 < points.size(); k += 2) {
-        DrawMember(dc, points[k], points[k + 1], static_cast<int>(k / 2 + 1), noteText);
+        DrawMember(dc, points[k], points[k + 1], static_cast<int>(k / 2 + 1), noteText, numbered);
     }
 }
 

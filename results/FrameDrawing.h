@@ -17,9 +17,11 @@ using FrameTextNote = std::function<void(CPoint at, const std::string& text)>;
 
 // "J1", "J2", ... in red at every joint, on a transparent background.
 void DrawJointLabels(CDC& dc, const CStructure& structure, const FrameTextNote& noteText);
-// Member n from `from` to `to` with its number beside it.
-void DrawMember(CDC& dc, CPoint from, CPoint to, int n, const FrameTextNote& noteText);
+// Member n from `from` to `to` with its number beside it, unless it goes unnumbered.
+void DrawMember(CDC& dc, CPoint from, CPoint to, int n, const FrameTextNote& noteText,
+                bool numbered = true);
 // Member k + 1 from clicked point 2k to point 2k + 1.
-void DrawMembersFromPoints(CDC& dc, const CStructure& structure, const FrameTextNote& noteText);
+void DrawMembersFromPoints(CDC& dc, const CStructure& structure, const FrameTextNote& noteText,
+                           bool numbered = true);
 // A grey square at every fixed beam end and a grey circle at every pinned one.
 void DrawSupportMarks(CDC& dc, const CStructure& structure);

@@ -45,14 +45,22 @@ std::vector<const PlacedText*> TextsOf(const LaidOutPage& page, TextStyle style)
     return texts;
 }
 
-// The key cells of every page, read down the pages as a reader would.
-std::vector<std::string> KeyColumn(const std::vector<LaidOutPage>& pages, int keyRight) {
+// The key cells (the whole numbers) of every page, read as a reader would: page by page, each
+// page's blocks from left to right, each block from top to bottom.
+std::vector<std::string> KeyColumn(const std::vector<LaidOutPage>& pages) {
     std::vector<std::string> keys;
     for (const LaidOutPage& page : pages) {
+        std::vector<const PlacedText*> cells;
         for (const PlacedText* cell : TextsOf(page, TextStyle::TableCell)) {
-            if (cell->at.x == keyRight) {
-                keys.push_back(cell->text);
+            if (cell->text.find('.') == std::string::npos) {
+                cells.push_back(cell);
             }
+        }
+        std::stable_sort(cells.begin(), cells.end(), [](const auto* a, const auto* b) {
+            return a->at.x != b->at.x ? a->at.x < b->at.x : a->at.y < b->at.y;
+        });
+        for (const PlacedText* cell : cells) {
+            keys.push_back(cell->text);
         }
     }
     return keys;
@@ -75,22 +83,25 @@ TEST(ReportLayout, ALongTableGoesOnOverPagesWithItsCaptionAndHeadingsRepeated) {
         for (const PlacedText* heading : TextsOf(pages[p], TextStyle::TableHeading)) {
             headings.push_back(heading->text);
         }
-        // The first page's title block labels come before the table's own headings.
-        ASSERT_GE(headings.size(), 3u);
-        EXPECT_EQ(std::vector<std::string>(headings.end() - 3, headings.end()),
-                  (std::vector<std::string>{"Beam", "V1 (kN)", "V2 (kN)"}))
-            << "page " << p + 1;
+        // Every block of rows stands under its own heading row; on the first page the title
+        // block's labels come before them.
+        const auto first = std::find(headings.begin(), headings.end(), "Beam");
+        ASSERT_NE(first, headings.end()) << "page " << p + 1;
+        const std::vector<std::string> row{"Beam", "V1 (kN)", "V2 (kN)"};
+        for (auto h = first; h != headings.end(); h += 3) {
+            ASSERT_GE(headings.end() - h, 3);
+            EXPECT_EQ(std::vector<std::string>(h, h + 3), row) << "page " << p + 1;
+        }
         for (const PlacedItem& item : pages[p].items) {
             const auto* text = std::get_if<PlacedText>(&item);
             if (text != nullptr) {
                 EXPECT_LT(text->at.y, kPage.size.cy) << text->text;
+                EXPECT_LE(text->at.x, kPage.size.cx) << text->text;
             }
         }
     }
-    // Every row once, in order, across the pages.
-    const auto cells = TextsOf(pages[0], TextStyle::TableCell);
-    ASSERT_FALSE(cells.empty());
-    const std::vector<std::string> keys = KeyColumn(pages, cells.front()->at.x);
+    // Every row once, in order, across the pages and their blocks.
+    const std::vector<std::string> keys = KeyColumn(pages);
     ASSERT_EQ(keys.size(), static_cast<std::size_t>(rows));
     for (int r = 0; r < rows; ++r) {
         EXPECT_EQ(keys[static_cast<std::size_t>(r)], std::to_string(r + 1));
