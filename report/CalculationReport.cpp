@@ -60,7 +60,8 @@ std::string PrintCalculationReport(CPrinterDC& printer, const CReportPage& page,
     if (!samples) {
         return kResultsNotFinite;
     }
-    const std::vector<ReportBlock> blocks = ReportContent(document.GetStructure(), *samples);
+    const std::vector<ReportBlock> blocks =
+        ReportContent(document.GetStructure(), *samples, document.m_ptOrigin);
     if (printer.StartDoc(subject.problemName) < 0) {
         return kRefused;
     }

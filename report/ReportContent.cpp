@@ -6,6 +6,7 @@
 #include "analysis/Structure.h"
 #include "document/ResultTables.h"
 #include "document/StructureExtent.h"
+#include "model/DrawingScale.h"
 #include "platform/Format.h"
 
 #include <algorithm>
@@ -93,13 +94,21 @@ std::vector<Column> Results(std::initializer_list<std::size_t> indices, int deci
     return columns;
 }
 
-bool HasSupport(const std::vector<std::string>& row) {
-    return row[3] != "none";
-}
-
-ReportTable Supports(const ResultTable& joints) {
-    ReportTable table = Pick(joints, "Supports", {{0, std::nullopt}, {1, 3}, {2, 3}, {6, {}}});
-    std::erase_if(table.rows, [](const auto& row) { return !HasSupport(row); });
+// Positions as the joint grid shows them: metres from the drawing's origin, y upward.
+ReportTable Supports(const ResultTable& joints, CPoint origin) {
+    ReportTable table = Pick(joints, "Supports (positions in m from the drawing's origin)",
+                             {{0, std::nullopt}, {1, 3}, {2, 3}, {6, {}}});
+    const double x0 = origin.x * kMetresPerPixel;
+    const double y0 = -origin.y * kMetresPerPixel;
+    table.rows.clear();
+    for (const std::vector<TableCell>& row : joints.rows) {
+        if (std::get<std::string>(row[6]) == "none") {
+            continue;
+        }
+        table.rows.push_back(
+            {CellText(row[0], std::nullopt), ReportNumber(std::get<double>(row[1]) - x0, 3),
+             ReportNumber(std::get<double>(row[2]) - y0, 3), std::get<std::string>(row[6])});
+    }
     return table;
 }
 
@@ -143,7 +152,8 @@ void AddModel(std::vector<ReportBlock>& blocks, const CStructure& structure,
         Pick(beams, "Members", {{0, {}}, {1, {}}, {2, {}}, {3, kResultDecimals}, {4, {}}}));
 }
 
-void AddInputs(std::vector<ReportBlock>& blocks, const std::vector<ResultTable>& tables) {
+void AddInputs(std::vector<ReportBlock>& blocks, const std::vector<ResultTable>& tables,
+               CPoint origin) {
     blocks.emplace_back(ReportHeading{"2  Sections, loads and supports"});
     blocks.emplace_back(AsHeld(tables[2], "Property groups", 1));
     blocks.emplace_back(ReportParagraph{
@@ -151,7 +161,7 @@ void AddInputs(std::vector<ReportBlock>& blocks, const std::vector<ResultTable>&
         "each beam; places in m from end 1."});
     blocks.emplace_back(AsHeld(tables[3], "Member loads", 2));
     blocks.emplace_back(AsHeld(tables[4], "Joint loads", 1));
-    blocks.emplace_back(Supports(tables[0]));
+    blocks.emplace_back(Supports(tables[0], origin));
 }
 
 void AddDiagrams(std::vector<ReportBlock>& blocks, const CStructure& structure) {
@@ -213,11 +223,11 @@ std::string ReportNumber(double value, int decimals) {
 }
 
 std::vector<ReportBlock> ReportContent(const CStructure& structure,
-                                       const std::vector<CBeamSamples>& samples) {
+                                       const std::vector<CBeamSamples>& samples, CPoint origin) {
     const std::vector<ResultTable> tables = ResultTables(structure, samples);
     std::vector<ReportBlock> blocks;
     AddModel(blocks, structure, tables[1]);
-    AddInputs(blocks, tables);
+    AddInputs(blocks, tables, origin);
     AddDiagrams(blocks, structure);
     AddResults(blocks, structure, tables);
     return blocks;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/BeamSamples.h"
+#include "platform/Types.h"
 
 #include <cstddef>
 #include <string>
@@ -46,10 +47,11 @@ using ReportBlock = std::variant<ReportHeading, ReportParagraph, ReportTable, Re
 // the equilibrium check, the joints' displacements, the beams' end forces and their extremes.
 // Results are printed to three decimals in the units of their headings (kN, kNm, mm, mrad,
 // places along a beam in m), with the numbers `trabex-solve --json` and the result tables give;
-// inputs are printed as the problem holds them, in full. `samples` are the beams' sample
-// summaries with their extremes kept, in beam order.
+// inputs are printed as the problem holds them, in full, and the supports' positions in metres
+// from `origin`, the drawing's origin that the joint grid measures from. `samples` are the beams'
+// sample summaries with their extremes kept, in beam order.
 std::vector<ReportBlock> ReportContent(const CStructure& structure,
-                                       const std::vector<CBeamSamples>& samples);
+                                       const std::vector<CBeamSamples>& samples, CPoint origin);
 
 // A result as the report prints it: fixed decimals, and no "-0.000" for a value that rounds to
 // nothing; empty when it is not a number.
