@@ -34,8 +34,8 @@ std::optional<CReportTitle> CReportTitleStore::Load(const std::string& problemPa
     if (fields.size() != kFields) {
         return std::nullopt;
     }
-    return CReportTitle{fields[0].toStdString(), fields[1].toStdString(),
-                        fields[2].toStdString(), fields[3].toStdString()};
+    return CReportTitle{fields[0].toStdString(), fields[1].toStdString(), fields[2].toStdString(),
+                        fields[3].toStdString()};
 }
 
 void CReportTitleStore::Save(const std::string& problemPath, const CReportTitle& title) {
