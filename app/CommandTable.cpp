@@ -54,6 +54,8 @@ const std::vector<CCommandInfo>& CCommandTable::Commands() {
          true},
         {ID_RESULT_TABLES, "Result &Tables",
          "Show the joint, beam, property and load tables to copy or export as CSV\nResult Tables"},
+        {ID_REPORT, "Re&port...",
+         "Write the calculation report of the solved problem to a PDF file or a printer\nReport"},
         {ID_NEXT_PANE, "", "Switch to the next window pane\nNext Pane"},
         {ID_PREV_PANE, "", "Switch back to the previous window pane\nPrevious Pane"},
         {ID_ZOOM_IN, "Zoom &In\tCtrl++", "Magnify the picture about the mouse\nZoom In"},
@@ -82,7 +84,8 @@ const std::vector<CMenuInfo>& CCommandTable::Menus() {
         {"&View",
          {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, kSeparator, ID_MOMENTS, ID_NEWPROBLEM, ID_BMD,
           ID_SFD, ID_DISP, ID_RESULTS, kSeparator, kSeparator}},
-        {"&Results", {ID_REACTIONS, ID_AXIAL, ID_DIAGRAM_VALUES, ID_DEFLECTED, ID_RESULT_TABLES}},
+        {"&Results",
+         {ID_REACTIONS, ID_AXIAL, ID_DIAGRAM_VALUES, ID_DEFLECTED, ID_RESULT_TABLES, ID_REPORT}},
         {"&Zoom", {ID_ZOOM_IN, ID_ZOOM_OUT, ID_ZOOM_FIT}},
         {"&Help", {ID_APP_ABOUT, ID_MANUAL, ID_Problem, kSeparator}},
     };

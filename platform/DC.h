@@ -48,6 +48,28 @@ public:
     virtual void Rectangle(int left, int top, int right, int bottom) = 0;
     virtual void Ellipse(int left, int top, int right, int bottom) = 0;
     virtual void Polygon(const std::vector<CPoint>& points) = 0;
+    // A polygon whose corners were worked out between whole units. A context that draws the
+    // problem magnified draws them where they are; any other cuts them to whole units toward
+    // zero, as the drawings have always been placed.
+    virtual void PolygonF(const std::vector<CPointF>& points) {
+        std::vector<CPoint> cut;
+        cut.reserve(points.size());
+        for (const CPointF& p : points) {
+            cut.push_back(Trunc(p));
+        }
+        Polygon(cut);
+    }
+    // Lines from each position to the next, in the same way.
+    virtual void PolylineF(const std::vector<CPointF>& points) {
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            const CPoint p = Trunc(points[k]);
+            if (k == 0) {
+                MoveTo(p.x, p.y);
+            } else {
+                LineTo(p.x, p.y);
+            }
+        }
+    }
     virtual void FillSolidRect(const CRect& rect, COLORREF color) = 0;
 
     // Isotropic mapping: windowExt logical units map onto at most viewportExt device units,

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 // The value types of the drawing platform: positions are whole pixels (or logical units).
 struct CPoint {
@@ -9,6 +12,28 @@ struct CPoint {
 
     friend bool operator==(const CPoint&, const CPoint&) = default;
 };
+
+// A position worked out between whole units, for the contexts that can draw there.
+struct CPointF {
+    double x = 0;
+    double y = 0;
+};
+
+// A worked-out coordinate cut to whole units toward zero, as the drawings have always placed
+// them. A degenerate member (zero length) or an absurd result must not turn into an undefined
+// conversion.
+inline int Trunc(double value) {
+    if (std::isnan(value)) {
+        return 0;
+    }
+    constexpr double lowest = std::numeric_limits<int>::min();
+    constexpr double highest = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(value, lowest, highest));
+}
+
+inline CPoint Trunc(CPointF p) {
+    return CPoint{Trunc(p.x), Trunc(p.y)};
+}
 
 struct CSize {
     int cx = 0;

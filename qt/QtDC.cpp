@@ -215,6 +215,40 @@ void CQtDC::Polygon(const std::vector<CPoint>& points) {
     m_painter.drawPolygon(polygon);
 }
 
+// At one device pixel to the unit the positions are cut to whole units, as the views have always
+// drawn them; magnified (zoomed, printed, in a report's figure) they are drawn where they lie.
+std::optional<QPolygonF> CQtDC::Exact(const std::vector<CPointF>& points) const {
+    if (m_transform.IsIdentity() && m_scale == 1.0) {
+        return std::nullopt;
+    }
+    QPolygonF polygon;
+    polygon.reserve(static_cast<qsizetype>(points.size()));
+    for (const CPointF& p : points) {
+        polygon << QPointF(p.x * m_transform.Zoom() + m_transform.OffsetX(),
+                           p.y * m_transform.Zoom() + m_transform.OffsetY());
+    }
+    return polygon;
+}
+
+void CQtDC::PolygonF(const std::vector<CPointF>& points) {
+    if (const auto polygon = Exact(points)) {
+        m_painter.drawPolygon(*polygon);
+    } else {
+        CDC::PolygonF(points);
+    }
+}
+
+void CQtDC::PolylineF(const std::vector<CPointF>& points) {
+    if (const auto polyline = Exact(points)) {
+        m_painter.drawPolyline(*polyline);
+        if (!points.empty()) {
+            m_current = Trunc(points.back());
+        }
+    } else {
+        CDC::PolylineF(points);
+    }
+}
+
 void CQtDC::FillSolidRect(const CRect& rect, COLORREF color) {
     const QPoint topLeft = Map(rect.left, rect.top);
     const QPoint bottomRight = Map(rect.right, rect.bottom);

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPoint>
+#include <QPolygonF>
 #include <QRect>
 
 #include <optional>
@@ -41,6 +42,8 @@ public:
     void Rectangle(int left, int top, int right, int bottom) override;
     void Ellipse(int left, int top, int right, int bottom) override;
     void Polygon(const std::vector<CPoint>& points) override;
+    void PolygonF(const std::vector<CPointF>& points) override;
+    void PolylineF(const std::vector<CPointF>& points) override;
     void FillSolidRect(const CRect& rect, COLORREF color) override;
 
     void SetIsotropicMapping(CSize windowExt, CSize viewportExt) override;
@@ -62,6 +65,9 @@ private:
     QPoint Map(int x, int y) const;
     // The rectangle a figure fills: left..right-1 and top..bottom-1, as a device context draws it.
     QRect Figure(int left, int top, int right, int bottom) const;
+    // Positions worked out between units, where the view's zoom puts them; nothing when the
+    // context draws at one device pixel to the unit, where they are cut to whole units instead.
+    std::optional<QPolygonF> Exact(const std::vector<CPointF>& points) const;
     void ApplyPenAndBrush();
     // Resolves the selected font once, when it or the mapping changes, not on every text.
     void ApplyFont();

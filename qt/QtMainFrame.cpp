@@ -4,6 +4,7 @@
 #include "PrintJob.h"
 #include "ProgramIdentity.h"
 #include "QtViewHost.h"
+#include "ReportDialog.h"
 #include "ResultTablesWindow.h"
 #include "ToolBarIcons.h"
 #include "app/CommandTable.h"
@@ -205,9 +206,12 @@ void CQtMainFrame::RunCommand(unsigned nID) {
     if (nID != ID_ZOOM_IN && nID != ID_ZOOM_OUT && nID != ID_ZOOM_FIT) {
         m_messages.UserActed();
     }
-    // The tables are a window of their own, not a part of the views: the frame opens it.
+    // The tables and the report are windows of their own, not parts of the views: the frame
+    // opens them.
     if (nID == ID_RESULT_TABLES) {
         OpenResultTables();
+    } else if (nID == ID_REPORT) {
+        OpenReport();
     } else {
         m_app->OnCommand(nID);
     }
@@ -221,6 +225,15 @@ void CQtMainFrame::OpenResultTables() {
         return;
     }
     ShowResultTables(this, ResultTables(doc.GetStructure(), doc.SummariseSamples()));
+}
+
+void CQtMainFrame::OpenReport() {
+    CTrabexDoc& doc = m_app->GetDoc();
+    if (!doc.m_bSolved || !doc.m_bLoadsComplete) {
+        return;
+    }
+    CReportDialog dialog(doc, m_app->GetDocument().GetPathName(), m_messages, this);
+    dialog.exec();
 }
 
 void CQtMainFrame::UpdateCommandStates() {

@@ -72,6 +72,7 @@ private:
     // The zoom of each problem file lives in the settings store, never in the file.
     void RememberZoom();
     void OpenResultTables();
+    void OpenReport();
 
     CMessageService m_messages;
     QStackedWidget* m_pStack = nullptr;

@@ -133,6 +133,7 @@ inline constexpr unsigned ID_AXIAL = 32788;
 inline constexpr unsigned ID_DIAGRAM_VALUES = 32789;
 inline constexpr unsigned ID_DEFLECTED = 32790;
 inline constexpr unsigned ID_RESULT_TABLES = 32791;
+inline constexpr unsigned ID_REPORT = 32792;
 // The Zoom menu.
 inline constexpr unsigned ID_ZOOM_IN = 32800;
 inline constexpr unsigned ID_ZOOM_OUT = 32801;

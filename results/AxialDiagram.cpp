@@ -21,8 +21,8 @@ void Strip(CDC& dc, const DiagramAxes& axes, double factor, CAxialForce::Vertex 
            CAxialForce::Vertex b) {
     const bool tension = a.n + b.n > 0;
     CSelectObject<CBrush> brush(dc, CBrush::Solid(tension ? kTensionColour : kCompressionColour));
-    dc.Polygon({axes.At(a.s, 0), axes.At(a.s, 2 * factor * a.n), axes.At(b.s, 2 * factor * b.n),
-                axes.At(b.s, 0)});
+    dc.PolygonF({axes.AtF(a.s, 0), axes.AtF(a.s, 2 * factor * a.n), axes.AtF(b.s, 2 * factor * b.n),
+                 axes.AtF(b.s, 0)});
 }
 
 // One strip a piece of the broken line, split where the force changes sign so that each part
@@ -47,20 +47,21 @@ void DrawMember(CDC& dc, const CBeam& beam, double factor) {
     }
 }
 
-void DrawLegend(CDC& dc) {
+} // namespace
+
+void DrawAxialLegend(CDC& dc, CPoint at, int box) {
     const int mode = dc.SetBkMode(TRANSPARENT);
-    int x = kLegendX;
+    const int gap = box / 3;
+    int x = at.x;
     for (const auto& [colour, name] :
          {std::pair{kTensionColour, "Tension"}, std::pair{kCompressionColour, "Compression"}}) {
-        dc.FillSolidRect(CRect{x, kLegendY, x + kLegendBox, kLegendY + kLegendBox}, colour);
-        dc.TextOut(x + kLegendBox + 4, kLegendY - 2, name);
-        x += kLegendBox + 4 + dc.GetTextExtent(name).cx + 16;
+        dc.FillSolidRect(CRect{x, at.y, x + box, at.y + box}, colour);
+        dc.TextOut(x + box + gap, at.y - box / 6, name);
+        x += box + gap + dc.GetTextExtent(name).cx + 4 * gap;
     }
-    dc.TextOut(x, kLegendY - 2, "(kN)");
+    dc.TextOut(x, at.y - box / 6, "(kN)");
     dc.SetBkMode(mode);
 }
-
-} // namespace
 
 double AxialForceScale(const CStructure& structure) {
     double largest = 0;
@@ -71,10 +72,14 @@ double AxialForceScale(const CStructure& structure) {
     return DiagramFactor(largest);
 }
 
-void DrawAxialForces(CDC& dc, const CStructure& structure) {
+void DrawAxialDiagram(CDC& dc, const CStructure& structure) {
     const double factor = AxialForceScale(structure);
     for (const CBeam& beam : structure.GetBeams()) {
         DrawMember(dc, beam, factor);
     }
-    DrawLegend(dc);
+}
+
+void DrawAxialForces(CDC& dc, const CStructure& structure) {
+    DrawAxialDiagram(dc, structure);
+    DrawAxialLegend(dc, CPoint{kLegendX, kLegendY}, kLegendBox);
 }

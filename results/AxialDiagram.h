@@ -10,6 +10,10 @@ class CStructure;
 // draw a positive value, in its own colour, compression on the other in another; a legend
 // names the two colours. Read from the end forces of the last solution.
 void DrawAxialForces(CDC& dc, const CStructure& structure);
+// The diagram alone, and the legend alone: two colour boxes `box` units square with their names,
+// from `at` to the right.
+void DrawAxialDiagram(CDC& dc, const CStructure& structure);
+void DrawAxialLegend(CDC& dc, CPoint at, int box);
 // The scale factor of the axial diagram of this structure.
 double AxialForceScale(const CStructure& structure);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FrameDrawing.h"
 #include "platform/DocumentView.h"
 
 #include <string>
@@ -69,6 +70,7 @@ private:
     bool ShowsOverlays() const;
     // Where the frame's own texts went, so that the values written over it keep clear of them.
     void NoteFrameText(const CDC& dc, CPoint at, const std::string& text);
+    FrameTextNote NoteFrameTexts(const CDC& dc);
     std::vector<CRect> m_frameTexts;
     CRect DrawingBounds(const CDC& dc) const;
 };

@@ -1,11 +1,8 @@
 #include "BendingMom.h"
 
 #include "AxialDiagram.h"
-#include "DeflectedShape.h"
-#include "DiagramValues.h"
 #include "LabelPlacer.h"
-#include "PlacedLabels.h"
-#include "ReactionArrows.h"
+#include "ResultOverlays.h"
 #include "document/TrabexDoc.h"
 #include "platform/CmdUI.h"
 #include "platform/DC.h"
@@ -90,9 +87,6 @@ void CBendingMom::NoteFrameText(const CDC& dc, CPoint at, const std::string& tex
     }
 }
 
-// The symbols go down first (the reactions' arrows, the deflected curves), then the values:
-// the largest displacement first, as it matters most, then the reactions', then the rest of
-// the deflected shape's and the diagrams' values.
 void CBendingMom::DrawResultOverlays(CDC& dc) {
     if (!ShowsOverlays()) {
         return;
@@ -101,22 +95,11 @@ void CBendingMom::DrawResultOverlays(CDC& dc) {
     for (const CRect& taken : m_frameTexts) {
         placer.Reserve(taken);
     }
-    std::vector<PendingLabel> reactions;
-    if (m_bShowReactions) {
-        reactions = DrawReactionArrows(dc, Structure(), placer);
-    }
-    std::vector<PendingLabel> shape;
-    if (m_bShowDeflected) {
-        shape = DrawDeflectedShape(dc, Structure(), placer);
-    }
-    const auto largest = shape.begin() + (shape.empty() ? 0 : 1);
-    WriteLabels(dc, placer, {shape.begin(), largest}, kDeflectedShapeColour);
-    WriteLabels(dc, placer, reactions, kReactionColour);
-    WriteLabels(dc, placer, {largest, shape.end()}, kDeflectedShapeColour);
+    OverlayChoice choice{m_bShowReactions, m_bShowDeflected, std::nullopt, kDeflectedNoteAt};
     if (m_bShowAxial) {
-        DrawDiagramValues(dc, Structure(), DiagramKind::Axial, placer);
+        choice.values = DiagramKind::Axial;
     } else if (m_bShowValues && (m_bShowBMD || m_bShowSFD)) {
-        DrawDiagramValues(dc, Structure(), m_bShowBMD ? DiagramKind::Moments : DiagramKind::Shears,
-                          placer);
+        choice.values = m_bShowBMD ? DiagramKind::Moments : DiagramKind::Shears;
     }
+    ::DrawResultOverlays(dc, Structure(), choice, placer);
 }

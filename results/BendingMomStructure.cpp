@@ -1,14 +1,10 @@
 #include "BendingMom.h"
 
+#include "FrameDrawing.h"
 #include "document/TrabexDoc.h"
-#include "model/EndCondition.h"
 #include "platform/DC.h"
 #include "platform/Format.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <cstdlib>
-#include <limits>
 #include <string>
 
 // The frame as the solution view shows it under the diagrams: members, their numbers, the joint
@@ -16,50 +12,7 @@
 
 namespace {
 
-constexpr COLORREF kMemberColour = RGB(196, 19, 142);
-constexpr int kMemberPenWidth = 3;
-constexpr COLORREF kJointLabelColour = RGB(255, 0, 0);
 constexpr COLORREF kLengthListBack = RGB(5, 194, 101);
-constexpr COLORREF kSupportGrey = RGB(192, 192, 192);
-constexpr int kSupportHalf = 6;
-
-// Positions come from the problem file; a member label far off the screen must still be a
-// defined number.
-int ToInt(std::int64_t value) {
-    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
-}
-
-// Where a member's number goes: beside the middle of a vertical or horizontal member, and a
-// quarter of the way along an inclined one, just off its lower or upper side. The divisions
-// truncate toward zero, as integer division does.
-CPoint LabelPosition(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
-    if (x1 == x2) {
-        const std::int64_t d = y1 - y2;
-        return CPoint{ToInt(x1 + 8), ToInt(d < 0 ? y1 + (-d) / 2 : y1 - d / 2)};
-    }
-    if (y1 == y2) {
-        const std::int64_t d = x1 - x2;
-        return CPoint{ToInt(d < 0 ? x1 + (-d) / 2 : x2 + d / 2), ToInt(y1 + 8)};
-    }
-    const std::int64_t h = std::llabs((x2 - x1) / 2);
-    const std::int64_t v = std::llabs((y1 - y2) / 2);
-    return CPoint{ToInt(x1 < x2 ? x1 + h / 2 : x1 - h / 2),
-                  ToInt(y2 > y1 ? y1 + v / 2 + 8 : y1 - v / 2 - 8)};
-}
-
-void DrawSupportMark(CDC& dc, const std::string& condition, CPoint end) {
-    const CSymbolScope symbol(dc, end);
-    const int left = end.x - kSupportHalf;
-    const int top = end.y - kSupportHalf;
-    const int right = end.x + kSupportHalf;
-    const int bottom = end.y + kSupportHalf;
-    if (IsFixed(condition)) {
-        dc.Rectangle(left, top, right, bottom);
-    } else if (IsPinned(condition)) {
-        dc.Ellipse(left, top, right, bottom);
-    }
-}
 
 } // namespace
 
@@ -74,10 +27,7 @@ void CBendingMom::DrawStructure(CDC& dc, CTrabexDoc& document) {
     }
     m_frameTexts.clear();
     DrawJointLabels(dc);
-    for (std::size_t k = 0; k + 1 < points.size(); k += 2) {
-        DrawBeam(points[k].x, points[k].y, points[k + 1].x, points[k + 1].y,
-                 static_cast<int>(k / 2 + 1), dc);
-    }
+    DrawMembersFromPoints(dc, structure, NoteFrameTexts(dc));
     const std::vector<CBeam>& beams = structure.GetBeams();
     for (std::size_t i = 0; i < beams.size(); ++i) {
         const std::string text = "Beam " + std::to_string(beams[i].GetBeam()) + " is " +
@@ -85,40 +35,17 @@ void CBendingMom::DrawStructure(CDC& dc, CTrabexDoc& document) {
         dc.SetBkColor(kLengthListBack);
         dc.TextOut(listX, 100 + 15 * static_cast<int>(i), text);
     }
-    CSelectObject<CBrush> brush(dc, CBrush::Solid(kSupportGrey));
-    for (const CBeam& beam : beams) {
-        DrawSupportMark(dc, beam.GetEnd1Cond(), beam.GetEnd1());
-        DrawSupportMark(dc, beam.GetEnd2Cond(), beam.GetEnd2());
-    }
+    DrawSupportMarks(dc, structure);
 }
 
 void CBendingMom::DrawJointLabels(CDC& dc) {
-    const COLORREF saved = dc.GetTextColor();
-    dc.SetTextColor(kJointLabelColour);
-    dc.SetBkMode(TRANSPARENT);
-    for (const CJoint& joint : Structure().GetJoints()) {
-        const std::string label = "J" + std::to_string(joint.GetJoint());
-        dc.TextOut(joint.GetPos().x, joint.GetPos().y, label);
-        NoteFrameText(dc, joint.GetPos(), label);
-    }
-    dc.SetTextColor(saved);
-    dc.SetBkMode(OPAQUE);
+    ::DrawJointLabels(dc, Structure(), NoteFrameTexts(dc));
 }
 
 void CBendingMom::DrawBeam(int x1, int y1, int x2, int y2, int n, CDC& dc) {
-    const int previousMode = dc.SetBkMode(TRANSPARENT);
-    {
-        CSelectObject<CPen> pen(dc, CPen{PS_SOLID, kMemberPenWidth, kMemberColour});
-        dc.MoveTo(x1, y1);
-        dc.LineTo(x2, y2);
-        const CPoint label = LabelPosition(x1, y1, x2, y2);
-        const std::string number = " " + std::to_string(n);
-        {
-            // The number keeps its distance from the member at any zoom.
-            const CSymbolScope symbol(dc, CPoint{x1, y1}, CPoint{x2, y2});
-            dc.TextOut(label.x, label.y, number);
-        }
-        NoteFrameText(dc, label, number);
-    }
-    dc.SetBkMode(previousMode);
+    DrawMember(dc, CPoint{x1, y1}, CPoint{x2, y2}, n, NoteFrameTexts(dc));
+}
+
+FrameTextNote CBendingMom::NoteFrameTexts(const CDC& dc) {
+    return [this, &dc](CPoint at, const std::string& text) { NoteFrameText(dc, at, text); };
 }

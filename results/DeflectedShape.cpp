@@ -17,8 +17,6 @@ namespace {
 
 constexpr int kShapePen = 2;
 constexpr double kShareOfFrame = 0.1;
-constexpr int kNoteX = 200;
-constexpr int kNoteY = 76;
 // Points along a member: one every few pixels of its drawn length, within these bounds.
 constexpr int kPixelsPerStep = 4;
 constexpr int kFewestSteps = 8;
@@ -29,7 +27,8 @@ constexpr double kStraight = 1e7;
 constexpr int kLargestTries = 8;
 
 struct MemberCurveShape {
-    std::vector<CPoint> points;
+    std::vector<CPoint> points; // cut to whole units, for the placer
+    std::vector<CPointF> exact; // as worked out, for the curve itself
     CPoint largestChordPoint;
     CPoint largestChordBase;
     bool visible = false;
@@ -42,12 +41,13 @@ public:
         : m_end1(beam.GetEnd1()), m_end2(beam.GetEnd2()),
           m_pixels(kPixelsPerMetre * magnification) {}
 
-    CPoint At(const CElasticCurve& curve, double s) const {
+    CPoint At(const CElasticCurve& curve, double s) const { return Trunc(AtF(curve, s)); }
+    CPointF AtF(const CElasticCurve& curve, double s) const {
         const double t = curve.Length() > 0 ? s / curve.Length() : 0.0;
         const CElasticCurve::Displacement d = curve.At(s);
         // Drawing y grows downward.
-        return {Trunc(m_end1.x + t * (m_end2.x - m_end1.x) + m_pixels * d.x),
-                Trunc(m_end1.y + t * (m_end2.y - m_end1.y) - m_pixels * d.y)};
+        return {m_end1.x + t * (m_end2.x - m_end1.x) + m_pixels * d.x,
+                m_end1.y + t * (m_end2.y - m_end1.y) - m_pixels * d.y};
     }
 
     CPoint Undeformed(const CElasticCurve& curve, double s) const {
@@ -85,8 +85,10 @@ MemberCurveShape ShapeOf(const CBeam& beam, const CElasticCurve& curve, double m
     MemberCurveShape shape;
     const int steps = mapping.Steps();
     shape.points.reserve(static_cast<std::size_t>(steps) + 1);
+    shape.exact.reserve(static_cast<std::size_t>(steps) + 1);
     for (int k = 0; k <= steps; ++k) {
-        shape.points.push_back(mapping.At(curve, curve.Length() * k / steps));
+        shape.exact.push_back(mapping.AtF(curve, curve.Length() * k / steps));
+        shape.points.push_back(Trunc(shape.exact.back()));
     }
     shape.visible = Meets(shape.points, bounds);
     if (!shape.visible) {
@@ -159,7 +161,7 @@ std::string MagnificationText(double magnification) {
 }
 
 std::vector<PendingLabel> DrawDeflectedShape(CDC& dc, const CStructure& structure,
-                                             CLabelPlacer& placer) {
+                                             CLabelPlacer& placer, CPoint noteAt) {
     const std::vector<CBeam>& beams = structure.GetBeams();
     std::vector<CElasticCurve> curves;
     curves.reserve(beams.size());
@@ -187,13 +189,10 @@ std::vector<PendingLabel> DrawDeflectedShape(CDC& dc, const CStructure& structur
     CSelectObject<CPen> pen(dc, CPen{PS_SOLID, kShapePen, kDeflectedShapeColour});
     for (std::size_t i = 0; i < beams.size(); ++i) {
         const MemberCurveShape shape = ShapeOf(beams[i], curves[i], magnification, placer.Bounds());
+        dc.PolylineF(shape.exact);
         const std::vector<CPoint>& p = shape.points;
-        dc.MoveTo(p.front().x, p.front().y);
-        for (std::size_t k = 1; k < p.size(); ++k) {
-            dc.LineTo(p[k].x, p[k].y);
-            if (shape.visible) {
-                placer.AddSegment(p[k - 1], p[k]);
-            }
+        for (std::size_t k = 1; shape.visible && k < p.size(); ++k) {
+            placer.AddSegment(p[k - 1], p[k]);
         }
         if (shape.spanOverDeflection > 0) {
             labels.push_back(LabelAt(shape.largestChordBase, shape.largestChordPoint,
@@ -209,7 +208,7 @@ std::vector<PendingLabel> DrawDeflectedShape(CDC& dc, const CStructure& structur
         note += "; largest displacement " + FormatFixed(largest * 1000, 3) + " mm, member " +
                 std::to_string(beams[largestBeam].GetBeam());
     }
-    dc.TextOut(kNoteX, kNoteY, note);
+    dc.TextOut(noteAt.x, noteAt.y, note);
     dc.SetBkMode(mode);
     dc.SetTextColor(colour);
     return labels;

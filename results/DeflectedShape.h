@@ -16,8 +16,11 @@ class CStructure;
 // WriteLabels: first the largest displacement's size in mm where it occurs (it looks further
 // for room than the others), then, for each member that bends, its span over its largest
 // deflection from the chord through its displaced ends ("L/360").
+// The note goes at `noteAt`; the solution view has it under its title.
+inline constexpr CPoint kDeflectedNoteAt{200, 76};
 std::vector<PendingLabel> DrawDeflectedShape(CDC& dc, const CStructure& structure,
-                                             CLabelPlacer& placer);
+                                             CLabelPlacer& placer,
+                                             CPoint noteAt = kDeflectedNoteAt);
 
 inline constexpr COLORREF kDeflectedShapeColour = RGB(10, 10, 245);
 

@@ -12,17 +12,6 @@
 // The solution view's diagrams all stand on their members the same way: this is where an
 // ordinate lands on the drawing.
 
-// Diagram coordinates are worked out in double and cut to whole units toward zero. A degenerate
-// member (zero length) or an absurd result must not turn into an undefined conversion.
-inline int Trunc(double value) {
-    if (std::isnan(value)) {
-        return 0;
-    }
-    constexpr double lowest = std::numeric_limits<int>::min();
-    constexpr double highest = std::numeric_limits<int>::max();
-    return static_cast<int>(std::clamp(value, lowest, highest));
-}
-
 enum class MemberShape { Vertical, InclinedRising, InclinedFalling, Horizontal };
 
 // Where the ordinate d at position s metres from end 1 lands for one member. Sagging ordinates
@@ -38,23 +27,23 @@ public:
             static_cast<double>(std::llabs(static_cast<long long>(m_end2.y) - m_end1.y)) / across;
     }
 
-    CPoint At(double s, double d) const {
+    // Diagram coordinates are worked out in double and cut to whole units toward zero.
+    CPoint At(double s, double d) const { return Trunc(AtF(s, d)); }
+    CPointF AtF(double s, double d) const {
         const double x1 = m_end1.x;
         const double y1 = m_end1.y;
         const double along = kPixelsPerMetre * s;
         switch (m_shape) {
         case MemberShape::Vertical:
-            return CPoint{Trunc(x1 - d), Trunc(y1 + along)};
+            return CPointF{x1 - d, y1 + along};
         case MemberShape::InclinedRising:
-            return CPoint{Trunc(x1 + (along * m_cx + d * m_cy)),
-                          Trunc(y1 + (d * m_cx - along * m_cy))};
+            return CPointF{x1 + (along * m_cx + d * m_cy), y1 + (d * m_cx - along * m_cy)};
         case MemberShape::InclinedFalling:
-            return CPoint{Trunc(x1 + (along * m_cx - d * m_cy)),
-                          Trunc(y1 + (d * m_cx + along * m_cy))};
+            return CPointF{x1 + (along * m_cx - d * m_cy), y1 + (d * m_cx + along * m_cy)};
         case MemberShape::Horizontal:
             break;
         }
-        return CPoint{Trunc(x1 + along), Trunc(y1 + d)};
+        return CPointF{x1 + along, y1 + d};
     }
 
     // The moment polygon of a straight member closes on the member line at the position reached

@@ -147,14 +147,19 @@ void DrawDiagramValues(CDC& dc, const CStructure& structure, DiagramKind kind,
     dc.SetTextColor(colour);
 }
 
-CLabelPlacer FramePlacer(const CStructure& structure, CRect bounds) {
+CLabelPlacer MemberPlacer(const CStructure& structure, CRect bounds) {
     CLabelPlacer placer(bounds);
+    for (const CBeam& beam : structure.GetBeams()) {
+        placer.AddSegment(beam.GetEnd1(), beam.GetEnd2());
+    }
+    return placer;
+}
+
+CLabelPlacer FramePlacer(const CStructure& structure, CRect bounds) {
+    CLabelPlacer placer = MemberPlacer(structure, bounds);
     placer.Reserve(CRect{bounds.left, bounds.top, bounds.right, bounds.top + kTitleBand});
     const int rows = static_cast<int>(std::min<std::size_t>(structure.GetBeams().size(), 10000));
     placer.Reserve(CRect{bounds.right - kLengthListWidth, kLengthListTop, bounds.right,
                          kLengthListTop + kLengthListStep * (rows + 1)});
-    for (const CBeam& beam : structure.GetBeams()) {
-        placer.AddSegment(beam.GetEnd1(), beam.GetEnd2());
-    }
     return placer;
 }

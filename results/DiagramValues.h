@@ -15,6 +15,8 @@ enum class DiagramKind { Moments, Shears, Axial };
 void DrawDiagramValues(CDC& dc, const CStructure& structure, DiagramKind kind,
                        CLabelPlacer& placer);
 
+// A placer over `bounds` whose obstacles are the frame's members.
+CLabelPlacer MemberPlacer(const CStructure& structure, CRect bounds);
 // A placer for a repaint of the solution view over `bounds`: the frame's members are its
 // obstacles, and the band of titles at the top and the list of member lengths on the right are
 // taken.

@@ -29,38 +29,42 @@ constexpr COLORREF kDiagramFill = RGB(255, 252, 128);
 constexpr COLORREF kSwayColour = RGB(10, 10, 245);
 constexpr int kSwayPenWidth = 2;
 
-std::vector<CPoint> MomentPolygon(const CBeam& beam, const std::vector<double>& samples,
-                                  double factor) {
+CPointF AtPoint(CPoint p) {
+    return CPointF{static_cast<double>(p.x), static_cast<double>(p.y)};
+}
+
+std::vector<CPointF> MomentPolygon(const CBeam& beam, const std::vector<double>& samples,
+                                   double factor) {
     const DiagramAxes axes(beam);
-    std::vector<CPoint> points;
+    std::vector<CPointF> points;
     points.reserve(samples.size() + 2);
-    points.push_back(axes.End1());
-    points.push_back(axes.At(0.0, 2 * factor * samples[0]));
+    points.push_back(AtPoint(axes.End1()));
+    points.push_back(axes.AtF(0.0, 2 * factor * samples[0]));
     CStationWalk walk;
     for (std::size_t k = 1; k < samples.size(); ++k) {
-        points.push_back(axes.At(walk.Next(), 2 * factor * samples[k]));
+        points.push_back(axes.AtF(walk.Next(), 2 * factor * samples[k]));
     }
-    points.push_back(axes.MomentClosing(walk.Next()));
+    points.push_back(AtPoint(axes.MomentClosing(walk.Next())));
     return points;
 }
 
 // The shear polygon walks the stations by position, as the samples were taken, and always
 // closes at end 2.
-std::vector<CPoint> ShearPolygon(const CBeam& beam, const std::vector<double>& samples,
-                                 double factor) {
+std::vector<CPointF> ShearPolygon(const CBeam& beam, const std::vector<double>& samples,
+                                  double factor) {
     const DiagramAxes axes(beam);
     const double length = beam.GetLength();
-    std::vector<CPoint> points;
+    std::vector<CPointF> points;
     points.reserve(samples.size() + 2);
-    points.push_back(axes.End1());
-    points.push_back(axes.At(0.0, 2 * factor * samples[0]));
+    points.push_back(AtPoint(axes.End1()));
+    points.push_back(axes.AtF(0.0, 2 * factor * samples[0]));
     CStationWalk walk;
     double s = walk.Next();
     for (std::size_t k = 1; s <= length && k < samples.size(); ++k) {
-        points.push_back(axes.At(s, 2 * factor * samples[k]));
+        points.push_back(axes.AtF(s, 2 * factor * samples[k]));
         s = walk.Next();
     }
-    points.push_back(axes.End2());
+    points.push_back(AtPoint(axes.End2()));
     return points;
 }
 
@@ -68,12 +72,13 @@ std::vector<CPoint> ShearPolygon(const CBeam& beam, const std::vector<double>& s
 // worked out again) one beam at a time, so drawing holds one beam's list at most.
 void DrawDiagram(CDC& dc, const CStructure& structure, double factor,
                  CSampleList (*samplesOf)(const CBeam&),
-                 std::vector<CPoint> (*polygon)(const CBeam&, const std::vector<double>&, double)) {
+                 std::vector<CPointF> (*polygon)(const CBeam&, const std::vector<double>&,
+                                                 double)) {
     CSelectObject<CBrush> brush(dc, CBrush::Solid(kDiagramFill));
     for (const CBeam& beam : structure.GetBeams()) {
         const CSampleList samples = samplesOf(beam);
         if (!samples.Values().empty()) {
-            dc.Polygon(polygon(beam, samples.Values(), factor));
+            dc.PolygonF(polygon(beam, samples.Values(), factor));
         }
     }
 }

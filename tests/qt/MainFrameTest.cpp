@@ -76,10 +76,10 @@ TEST_F(MainFrame, MenusCarryTheCommandTexts) {
                                         "Problem Specification", "Bending Moment Distribution",
                                         "Shear Force Distribution", "Displacement Diagram",
                                         "Precise displacement, SF and BM results", "-", "-"}));
-    EXPECT_EQ(
-        Texts(MenuNamed(frame, "&Results")->actions()),
-        (std::vector<std::string>{"Support &Reactions", "&Axial Force Distribution",
-                                  "&Values on Diagrams", "&Deflected Shape", "Result &Tables"}));
+    EXPECT_EQ(Texts(MenuNamed(frame, "&Results")->actions()),
+              (std::vector<std::string>{"Support &Reactions", "&Axial Force Distribution",
+                                        "&Values on Diagrams", "&Deflected Shape", "Result &Tables",
+                                        "Re&port..."}));
     EXPECT_EQ(
         Texts(MenuNamed(frame, "&Zoom")->actions()),
         (std::vector<std::string>{"Zoom &In\tCtrl++", "Zoom &Out\tCtrl+-", "Zoom to &Fit\tF"}));

@@ -196,3 +196,25 @@ TEST(QtDC, ShapesCoverTheirBoxWithoutTheRightAndBottomEdges) {
 }
 
 } // namespace
+
+// Positions worked out between units land where they lie once the drawing is magnified, and are
+// cut to whole units toward zero at one pixel to the unit, as the views always drew them.
+TEST(QtDC, PositionsBetweenUnitsAreDrawnWhereTheyLieWhenMagnified) {
+    const std::vector<CPointF> square{{10.6, 10.6}, {20.6, 10.6}, {20.6, 20.6}, {10.6, 20.6}};
+    const auto paint = [&square](bool magnified) {
+        Canvas canvas;
+        canvas.Paint([&](CDC& dc) {
+            if (magnified) {
+                dc.SetIsotropicMapping(CSize{100, 100}, CSize{1000, 1000});
+            }
+            CSelectObject<CPen> pen(dc, CPen{PS_NULL, 1, 0});
+            CSelectObject<CBrush> brush(dc, CBrush::Solid(RGB(0, 0, 200)));
+            dc.PolygonF(square);
+        });
+        return BoundsOf(canvas.image, [](QColor c) { return c == QColor(0, 0, 200); });
+    };
+    EXPECT_EQ(paint(false).left(), 10);
+    // 10.6 units at 10 pixels each: from pixel 106, where cut corners would start at 100.
+    EXPECT_NEAR(paint(true).left(), 106, 1);
+    EXPECT_NEAR(paint(true).top(), 106, 1);
+}
