@@ -6,14 +6,12 @@
 #include "document/DrawingOrder.h"
 #include "document/TrabexDoc.h"
 #include "qt/QtPrinterDC.h"
+#include "qt/ReportOutput.h"
 #include "report/CalculationReport.h"
 #include "testsupport/RecordingMessageSink.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
-#include <QMarginsF>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPdfWriter>
 
 #include <benchmark/benchmark.h>
@@ -22,10 +20,9 @@
 
 namespace {
 
-std::unique_ptr<QPdfWriter> A4Writer(QBuffer& buffer) {
+std::unique_ptr<QPdfWriter> ReportWriter(QBuffer& buffer) {
     auto writer = std::make_unique<QPdfWriter>(&buffer);
-    writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+    LayOutReportPaper(*writer);
     return writer;
 }
 
@@ -39,7 +36,7 @@ void ReportToPdf(benchmark::State& state) {
     for (auto _ : state) {
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
-        CQtPdfWriterDC printer(A4Writer(buffer));
+        CQtPdfWriterDC printer(ReportWriter(buffer));
         const CReportPage page{printer.PrintableSize(), CQtPdfWriterDC::kResolution};
         if (!PrintCalculationReport(printer, page, doc, subject, messages).empty()) {
             state.SkipWithError("the report was not written");

@@ -89,14 +89,15 @@ in the headings and with the numbers that --json gives:
          problem's inputs as it holds them.
 
 --report OUT.pdf writes instead the calculation report of the problem into the PDF file
-OUT.pdf, as the desktop program's report does (A4, its pages numbered), without a window or a
-display: the title block the engineer last typed for this problem file in Trabex, else empty
-fields dated today; the model with its numbers, the inputs as tables, the diagrams, the
-deflected shape, the reactions with the equilibrium check and the end forces. The problem is
-read with the desktop program's limits, since the report draws the diagrams. Nothing is
-printed on standard output. It is not combined with --json, --csv or --timings (run
-trabex-solve again for those). The report is written to a temporary file beside OUT.pdf and
-renamed over it once complete, so a run that fails leaves an earlier OUT.pdf as it was.
+OUT.pdf, as the desktop program's report does, without a window or a display: A4 (Letter
+where the system measures in US units) with 15 mm margins, headed by the title block the
+engineer last typed for this problem file in Trabex (else a blank one dated today); the model
+with its numbers, the inputs as tables, the diagrams, the deflected shape, the reactions with
+the equilibrium check and the end forces, every page numbered. The problem is read with the
+desktop program's limits, since the report draws the diagrams. Nothing is printed on standard
+output. It is not combined with --json, --csv or --timings (run trabex-solve again for
+those). The report is written to a temporary file beside OUT.pdf and renamed over it once
+complete, so a run that fails leaves an earlier OUT.pdf as it was.
 
 --timings also tells on standard error, once the run ends, how long each step took in
 milliseconds of wall-clock time: reading the file, the analysis's stages (element

@@ -2,35 +2,27 @@
 // so that a run without --report loads no Qt library. trabex-solve opens it by its absolute
 // path and calls its one entry point.
 
+#include "document/AnalyseProblem.h"
 #include "document/ProblemToSolve.h"
 #include "document/TrabexDoc.h"
 #include "platform/MessageSink.h"
 #include "qt/ProgramIdentity.h"
-#include "qt/QtPrinterDC.h"
+#include "qt/ReportOutput.h"
 #include "qt/ReportTitleStore.h"
 #include "report/CalculationReport.h"
 #include "res/Version.h"
 
-#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMarginsF>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPdfWriter>
-#include <QSaveFile>
 
 #include <exception>
 #include <iostream>
-#include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
 
 namespace {
-
-constexpr double kMarginMillimetres = 15.0;
 
 std::string ToStd(const QString& text) {
     return text.toStdString();
@@ -40,61 +32,30 @@ QString FromPath(const char* path) {
     return QFile::decodeName(path);
 }
 
-// The title block the engineer last typed for this problem in the desktop program, else empty
-// fields dated today.
-CReportSubject SubjectOf(const std::string& problemPath) {
-    CReportSubject subject;
-    if (const auto title = CReportTitleStore::Load(problemPath)) {
-        subject.title = *title;
-    } else {
-        subject.title.date = ToStd(QDate::currentDate().toString(Qt::ISODate));
-    }
-    subject.problemName = ToStd(QFileInfo(FromPath(problemPath.c_str())).fileName());
-    subject.program = ToStd(CProgramIdentity::Creator());
-    return subject;
+// Headed as the desktop program heads it: the title block the engineer last typed for this
+// problem there (else a blank one dated today) and the problem file's name.
+CReportSubject SubjectOf(const char* problemPath) {
+    return CReportSubject{CReportTitleStore::Starting(problemPath),
+                          ToStd(QFileInfo(FromPath(problemPath)).fileName()),
+                          ToStd(CProgramIdentity::Creator())};
 }
 
-std::unique_ptr<QPdfWriter> A4Writer(QSaveFile& file) {
-    auto writer = std::make_unique<QPdfWriter>(&file);
-    writer->setPageLayout(QPageLayout(
-        QPageSize(QPageSize::A4), QPageLayout::Portrait,
-        QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
-        QPageLayout::Millimeter));
-    return writer;
-}
-
-// Prints the report of the solvable problem into `file`; an empty text when every page was
-// printed. The writer is done with the file when this returns.
-std::string PrintInto(QSaveFile& file, CTrabexDoc& doc, const CReportSubject& subject) {
-    CQtPdfWriterDC printer(A4Writer(file));
-    const CReportPage page{printer.PrintableSize(), CQtPdfWriterDC::kResolution};
-    CStreamMessageSink messages(std::cerr);
-    return PrintCalculationReport(printer, page, doc, subject, messages);
-}
-
-// The PDF goes to a temporary file beside the target, renamed over it only once complete: a
-// report that fails leaves an earlier PDF of that name as it was.
+// The problem is solved here first, so that a problem that cannot be solved (exit status 1) is
+// told from a PDF that cannot be written (2); the report's own analysis then finds the same.
 int WriteReport(const char* problemPath, const char* pdfPath) {
     CTrabexDoc doc;
     if (const int status = ReadProblemToSolve(doc, problemPath, SampleUse::Diagrams, std::cerr);
         status != kExitSolved) {
         return status;
     }
-    QSaveFile file(FromPath(pdfPath));
-    if (!file.open(QIODevice::WriteOnly)) {
-        std::cerr << "trabex-solve: cannot write the report " << pdfPath << ": "
-                  << ToStd(file.errorString()) << '\n';
-        return kExitUnreadable;
+    CStreamMessageSink messages(std::cerr);
+    if (SolveProblem(doc, messages) != AnalysisOutcome::Solved) {
+        return kExitNotSolved;
     }
-    const std::string failure = PrintInto(file, doc, SubjectOf(problemPath));
+    const std::string failure =
+        WriteReportPdf(FromPath(pdfPath), doc, SubjectOf(problemPath), messages);
     if (!failure.empty()) {
         std::cerr << "trabex-solve: " << failure << '\n';
-        // The analysis that ran first tells a problem that cannot be solved from a refused PDF.
-        return doc.m_bSolved ? kExitUnreadable : kExitNotSolved;
-    }
-    if (!file.commit()) {
-        std::cerr << "trabex-solve: cannot write the report " << pdfPath << ": "
-                  << ToStd(file.errorString()) << '\n';
         return kExitUnreadable;
     }
     return kExitSolved;
