@@ -8,9 +8,10 @@ test: deps
 
 bench: deps
 	cmake --preset release
-	cmake --build --preset release --target trabex_bench
+	cmake --build --preset release --target trabex_bench trabex_report_bench
 	build/release/bench/trabex_bench --benchmark_min_time=0.2 \
 		--benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	build/release/bench/trabex_report_bench
 
 # Fuzzes the problem-file loader and the analysis behind it for FUZZ_MINUTES minutes (clang,
 # libFuzzer, ASan + UBSan); fails on a crash, a timeout or a leak. FUZZ_KEEP_GOING=1 fuzzes on

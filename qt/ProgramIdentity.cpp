@@ -3,6 +3,7 @@
 #include "res/Version.h"
 
 #include <QDir>
+#include <QGuiApplication>
 
 QString CProgramIdentity::AppId() {
     return QString::fromLatin1(kTrabexAppId);
@@ -14,6 +15,15 @@ QString CProgramIdentity::Version() {
 
 QString CProgramIdentity::Creator() {
     return "Trabex " + Version();
+}
+
+void CProgramIdentity::NameApplication() {
+    QCoreApplication::setOrganizationName("Local AppWizard-Generated Applications");
+    QCoreApplication::setApplicationName("Trabex");
+    QCoreApplication::setApplicationVersion(Version());
+    // The desktop pairs the window with its launcher, and so with the launcher's icon, by this
+    // name.
+    QGuiApplication::setDesktopFileName(AppId());
 }
 
 QIcon CProgramIdentity::WindowIcon() {

@@ -5,7 +5,6 @@
 #include "ReportTitleStore.h"
 #include "platform/MessageSink.h"
 
-#include <QDate>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -31,14 +30,6 @@ QString PathToQ(const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
-// A problem without a remembered title block starts from a blank one dated today.
-CReportTitle StartingTitle(const std::string& problemPath) {
-    if (auto remembered = CReportTitleStore::Load(problemPath)) {
-        return *remembered;
-    }
-    return CReportTitle{{}, {}, {}, QDate::currentDate().toString(Qt::ISODate).toStdString()};
-}
-
 } // namespace
 
 CReportDialog::CReportDialog(CTrabexDoc& document, std::string problemPath, CMessageSink& messages,
@@ -50,7 +41,7 @@ CReportDialog::CReportDialog(CTrabexDoc& document, std::string problemPath, CMes
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     layout->addLayout(form);
-    const CReportTitle title = StartingTitle(m_problemPath);
+    const CReportTitle title = CReportTitleStore::Starting(m_problemPath);
     m_project = AddField(*form, "&Project:", "project", title.project);
     m_job = AddField(*form, "&Job:", "job", title.job);
     m_engineer = AddField(*form, "&Engineer:", "engineer", title.engineer);

@@ -1,5 +1,6 @@
 #include "ReportTitleStore.h"
 
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -46,4 +47,11 @@ void CReportTitleStore::Save(const std::string& problemPath, const CReportTitle&
     settings.beginGroup(kGroup);
     settings.setValue(Key(problemPath), QStringList{ToQ(title.project), ToQ(title.job),
                                                     ToQ(title.engineer), ToQ(title.date)});
+}
+
+CReportTitle CReportTitleStore::Starting(const std::string& problemPath) {
+    if (auto remembered = Load(problemPath)) {
+        return *remembered;
+    }
+    return CReportTitle{{}, {}, {}, QDate::currentDate().toString(Qt::ISODate).toStdString()};
 }

@@ -13,4 +13,7 @@ class CReportTitleStore {
 public:
     static std::optional<CReportTitle> Load(const std::string& problemPath);
     static void Save(const std::string& problemPath, const CReportTitle& title);
+    // The title block a report of the problem starts from: the remembered one, else a blank
+    // one dated today (ISO 8601).
+    static CReportTitle Starting(const std::string& problemPath);
 };

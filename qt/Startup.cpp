@@ -10,12 +10,8 @@
 #include <iostream>
 
 void CStartup::SetApplicationIdentity() {
-    QCoreApplication::setOrganizationName("Local AppWizard-Generated Applications");
-    QCoreApplication::setApplicationName("Trabex");
-    QCoreApplication::setApplicationVersion(CProgramIdentity::Version());
-    // The desktop pairs the window with its launcher, and so with the launcher's icon, by this
-    // name; the window's own icon carries the same picture where it is not paired.
-    QGuiApplication::setDesktopFileName(CProgramIdentity::AppId());
+    CProgramIdentity::NameApplication();
+    // The window's own icon carries the launcher's picture where the desktop does not pair them.
     QApplication::setWindowIcon(CProgramIdentity::WindowIcon());
 }
 

@@ -1,5 +1,7 @@
 // trabex-solve --csv: the tables read back, number by number, as --json gives them.
 
+#include "JsonTables.h"
+#include "SolveProcess.h"
 #include "document/ProblemFile.h"
 #include "document/TrabexDoc.h"
 
@@ -23,71 +25,6 @@ namespace {
 const std::string kExamples = TRABEX_EXAMPLES_DIR;
 const std::string kWork = TRABEX_TEST_WORK_DIR;
 
-using Row = std::vector<std::string>;
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Reads CSV as a spreadsheet does: an optional UTF-8 byte order mark, fields between commas,
-// quoted fields with doubled quotes, CRLF or LF line ends.
-std::vector<Row> ParseCsv(std::string text) {
-    if (text.rfind("\xEF\xBB\xBF", 0) == 0) {
-        text.erase(0, 3);
-    }
-    std::vector<Row> rows(1, Row(1));
-    bool quoted = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (quoted) {
-            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-                rows.back().back() += '"';
-                ++i;
-            } else if (c == '"') {
-                quoted = false;
-            } else {
-                rows.back().back() += c;
-            }
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == ',') {
-            rows.back().emplace_back();
-        } else if (c == '\n') {
-            rows.emplace_back(1);
-        } else if (c != '\r') {
-            rows.back().back() += c;
-        }
-    }
-    if (rows.back() == Row(1)) {
-        rows.pop_back();
-    }
-    return rows;
-}
-
-// A field as a number, locale-proof; an empty field reads as not a number.
-double Number(const std::string& field) {
-    double value = std::numeric_limits<double>::quiet_NaN();
-    if (!field.empty()) {
-        const auto result = std::from_chars(field.data(), field.data() + field.size(), value);
-        EXPECT_EQ(result.ptr, field.data() + field.size()) << field;
-    }
-    return value;
-}
-
-// The JSON number, or not a number where JSON has null.
-double JsonNumber(const nlohmann::json& value) {
-    return value.is_null() ? std::numeric_limits<double>::quiet_NaN() : value.get<double>();
-}
-
-void ExpectSame(double csv, double json, const std::string& what) {
-    if (std::isnan(json)) {
-        EXPECT_TRUE(std::isnan(csv)) << what;
-    } else {
-        EXPECT_DOUBLE_EQ(csv, json) << what;
-    }
-}
-
 // Runs trabex-solve --json --csv on an example: the JSON it prints and the folder of tables.
 nlohmann::json SolveBoth(const std::string& example, const std::string& dir) {
     const std::string out = kWork + "/" + example + "-csv.json";
@@ -109,70 +46,6 @@ std::vector<Row> Table(const std::string& dir, const std::string& name) {
             << name << ": " << heading << " has no unit";
     }
     return rows;
-}
-
-const char* SupportLetter(const std::string& name) {
-    return name == "fixed" ? "F" : name == "pinned" ? "P" : "N";
-}
-
-void CompareJoints(const std::vector<Row>& rows, const nlohmann::json& result) {
-    const nlohmann::json& joints = result.at("joints");
-    ASSERT_EQ(rows.size(), joints.size() + 1);
-    std::map<int, nlohmann::json> reactions;
-    for (const nlohmann::json& r : result.at("reactions")) {
-        reactions[r.at("joint").get<int>()] = r;
-    }
-    for (std::size_t i = 0; i < joints.size(); ++i) {
-        const Row& row = rows[i + 1];
-        const nlohmann::json& j = joints[i];
-        const std::string what = "joint row " + std::to_string(i + 1);
-        ASSERT_EQ(row.size(), 10u) << what;
-        ExpectSame(Number(row[0]), j.at("joint").get<double>(), what);
-        ExpectSame(Number(row[1]), j.at("x").get<double>() * 0.1, what);
-        ExpectSame(Number(row[2]), -j.at("y").get<double>() * 0.1, what);
-        ExpectSame(Number(row[3]), JsonNumber(j.at("dx")) * 1000, what);
-        ExpectSame(Number(row[4]), JsonNumber(j.at("dy")) * 1000, what);
-        ExpectSame(Number(row[5]), JsonNumber(j.at("rotation")) * 1000, what);
-        EXPECT_EQ(SupportLetter(row[6]), j.at("support").get<std::string>()) << what;
-        const auto reaction = reactions.find(j.at("joint").get<int>());
-        const bool held = reaction != reactions.end();
-        EXPECT_EQ(held, row[6] != "none") << what;
-        const char* keys[] = {"x", "y", "moment"};
-        for (std::size_t k = 0; k < 3; ++k) {
-            const double expected = held ? JsonNumber(reaction->second.at(keys[k]))
-                                         : std::numeric_limits<double>::quiet_NaN();
-            ExpectSame(Number(row[7 + k]), expected, what + " reaction " + keys[k]);
-        }
-    }
-}
-
-void CompareBeams(const std::vector<Row>& rows, const nlohmann::json& result,
-                  std::size_t jointCount) {
-    const nlohmann::json& beams = result.at("beams");
-    ASSERT_EQ(rows.size(), beams.size() + 1);
-    for (std::size_t i = 0; i < beams.size(); ++i) {
-        const Row& row = rows[i + 1];
-        const nlohmann::json& b = beams[i];
-        const std::string what = "beam row " + std::to_string(i + 1);
-        ASSERT_EQ(row.size(), 19u) << what;
-        ExpectSame(Number(row[0]), b.at("beam").get<double>(), what);
-        for (const std::size_t end : {1u, 2u}) {
-            EXPECT_GE(Number(row[end]), 1) << what;
-            EXPECT_LE(Number(row[end]), static_cast<double>(jointCount)) << what;
-        }
-        const double length = JsonNumber(b.at("length"));
-        ExpectSame(Number(row[3]), length, what);
-        for (std::size_t f = 0; f < 6; ++f) {
-            ExpectSame(Number(row[5 + f]), JsonNumber(b.at("end_forces").at(f)), what);
-        }
-        const char* extremes[] = {"moment_min", "moment_max", "shear_min", "shear_max"};
-        for (std::size_t e = 0; e < 4; ++e) {
-            ExpectSame(Number(row[11 + 2 * e]), JsonNumber(b.at(extremes[e])), what);
-            const double at = Number(row[12 + 2 * e]);
-            EXPECT_GE(at, 0) << what << ' ' << extremes[e];
-            EXPECT_LE(at, length) << what << ' ' << extremes[e];
-        }
-    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "SolveProcess.h"
 #include "document/ProblemFile.h"
 #include "document/TrabexDoc.h"
 #include "testsupport/EditStructure.h"
@@ -24,32 +25,13 @@ namespace {
 const std::string kExamples = TRABEX_EXAMPLES_DIR;
 const std::string kWork = TRABEX_TEST_WORK_DIR;
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using Outcome = SolveOutcome;
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Runs trabex-solve with the arguments (each quoted) and collects its exit status and output.
+// Runs trabex-solve with the arguments and collects its exit status and output.
 Outcome RunSolve(const std::vector<std::string>& args, const std::string& tag) {
-    const std::string out = kWork + "/" + tag + ".out";
-    const std::string err = kWork + "/" + tag + ".err";
-    std::string command = std::string("'") + TRABEX_SOLVE + "'";
-    for (const std::string& arg : args) {
-        command += " '" + arg + "'";
-    }
-    command += " >'" + out + "' 2>'" + err + "'";
-    const int raw = std::system(command.c_str());
-    Outcome outcome;
-    outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    outcome.out = ReadAll(out);
-    outcome.err = ReadAll(err);
-    return outcome;
+    std::vector<std::string> command{TRABEX_SOLVE};
+    command.insert(command.end(), args.begin(), args.end());
+    return RunProgram(command, kWork, tag);
 }
 
 std::vector<std::string> Lines(const std::string& text) {
