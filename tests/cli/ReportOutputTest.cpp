@@ -141,9 +141,8 @@ void ExpectPrinted(const std::vector<double>& printed, double value, const std::
     EXPECT_TRUE(found) << what << " = " << expected << " is not in the report";
 }
 
-// Every reaction and every end moment that --json gives, as the report prints them. Left
-// disabled for the report's owner to enable with its content checks.
-TEST(TrabexSolveReport, DISABLED_PrintsEveryReactionAndEndMomentOfJson) {
+// Every reaction and every end moment that --json gives, as the report prints them.
+TEST(TrabexSolveReport, PrintsEveryReactionAndEndMomentOfJson) {
     for (const char* name : {"portal-frame", "continuous-beam", "pitched-portal"}) {
         const std::string problem = kExamples + "/" + name;
         const std::string pdf = kWork + "/" + name + "-report.pdf";
