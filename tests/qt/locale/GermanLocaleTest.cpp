@@ -15,13 +15,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
-#include <QFileDialog>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -47,21 +43,6 @@ bool CommasForDecimals() {
            QLocale().decimalPoint() == QLatin1String(",");
 }
 
-// Types `path` into the save dialog that "Export CSV…" opens, once it shows, and presses Enter.
-void SaveAsWhenAsked(const QString& path) {
-    QTimer::singleShot(50, [path] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-            SaveAsWhenAsked(path);
-            return;
-        }
-        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-        name->clear();
-        QTest::keyClicks(name, path);
-        QTest::keyClick(name, Qt::Key_Return);
-    });
-}
-
 // The desktop program's window on one example, its Result Tables open.
 class GermanProgram {
 public:
@@ -84,12 +65,12 @@ public:
     GermanProgram(const GermanProgram&) = delete;
     GermanProgram& operator=(const GermanProgram&) = delete;
 
-    // The tab's table as "Export CSV…" writes it, through the save dialog.
+    // The shown tab's table as "Export CSV…" writes it once its save dialog has given the
+    // path. The dialog itself is left to scripts/try-result-tables: answered from a test, a
+    // modal file dialog can wait for ever on a slow run.
     std::vector<Row> Exported(const char* tab, const QString& path) {
-        Show(tab);
-        SaveAsWhenAsked(path);
-        QTest::mouseClick(m_window->findChild<QPushButton*>("ExportCsv"), Qt::LeftButton);
-        Settle();
+        QString error;
+        EXPECT_TRUE(ExportResultTable(Show(tab)->Table(), path, error)) << error.toStdString();
         return ParseCsv(ReadAll(path.toStdString()));
     }
 
