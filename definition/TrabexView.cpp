@@ -133,7 +133,7 @@ void CTrabexView::OnUpdateJointsVerifiedStage(CCmdUI& ui) {
 
 void CTrabexView::OnFileNew() {
     Messages().Show("NOTE: You can not load previous data from the file after this\n"
-                    "procedure!! Define new Problem Or load another Job file.");
+                    "procedure!! Define new Problem Or load another Job specification.");
     GetDocument()->NewProblem();
     m_bCreateBeams = true;
     Invalidate(true);

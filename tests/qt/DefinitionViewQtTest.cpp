@@ -37,7 +37,7 @@ const char* const kPointsMessage =
     "one for each end of a beam element!!!!\n"
     "PLEASE READ THE MANUAL LOCATED ON THE HELP DROP DOWN MENU";
 const char* const kNewMessage = "NOTE: You can not load previous data from the file after this\n"
-                                "procedure!! Define new Problem Or load another Job file.";
+                                "procedure!! Define new Problem Or load another Job specification.";
 
 const QColor kRed(255, 0, 0);
 const QColor kOrange(255, 140, 0);

@@ -223,7 +223,7 @@ TEST(DefinitionCommands, FileNewStartsAgain) {
     EXPECT_EQ(f.messages.Messages(),
               (std::vector<std::string>{
                   "NOTE: You can not load previous data from the file after this\nprocedure!! "
-                  "Define new Problem Or load another Job file."}));
+                  "Define new Problem Or load another Job specification."}));
     for (const StageFlag& stage : kStageFlags) {
         EXPECT_EQ(f.doc.*stage.flag, stage.initial);
     }

@@ -11,7 +11,7 @@
 namespace {
 
 const char* const kNewMessage = "NOTE: You can not load previous data from the file after this\n"
-                                "procedure!! Define new Problem Or load another Job file.";
+                                "procedure!! Define new Problem Or load another Job specification.";
 
 TEST(DefinitionViewShell, FileNewResetsTheProblemAndItsFileIdentity) {
     CFakeFrameHost host;
