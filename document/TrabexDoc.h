@@ -43,7 +43,7 @@ public:
     // Everything of `fresh` (a document just read and checked) in place of this problem, without
     // a step that can fail, so that the document can never end half replaced.
     void TakeOver(CTrabexDoc& fresh) noexcept;
-    // A problem built in code in place of this one; the caller sets the stage flags it needs.
+    // A problem built in code in place of this one; the stage flags stay as they are.
     void ReplaceStructure(CStructure structure);
 
     // Clicking the frame and the structure pass that turns points into joints and beams.
