@@ -94,21 +94,23 @@ void CMainFrame::OnViewStatusBar() {
 }
 
 void CMainFrame::OnUpdateSolveProblem(CCmdUI& ui) {
-    ui.Enable(m_doc.m_bPointsComplete && m_doc.m_bLoadsDefined && m_doc.m_bSupportsDefined &&
-              m_doc.m_bLoadsComplete);
+    ui.Enable(m_doc.Flags().m_bPointsComplete && m_doc.Flags().m_bLoadsDefined &&
+              m_doc.Flags().m_bSupportsDefined && m_doc.Flags().m_bLoadsComplete);
 }
 
 void CMainFrame::OnUpdateNewProblem(CCmdUI& ui) {
-    ui.Enable(m_doc.m_bPointsComplete && m_doc.m_bLoadsDefined && m_doc.m_bSupportsDefined);
+    ui.Enable(m_doc.Flags().m_bPointsComplete && m_doc.Flags().m_bLoadsDefined &&
+              m_doc.Flags().m_bSupportsDefined);
 }
 
 void CMainFrame::OnUpdateResults(CCmdUI& ui) {
-    ui.Enable(dynamic_cast<CBendingMom*>(m_pActiveView) != nullptr && m_doc.m_bBMDShown &&
-              m_doc.m_bSFDShown);
+    ui.Enable(dynamic_cast<CBendingMom*>(m_pActiveView) != nullptr && m_doc.Flags().m_bBMDShown &&
+              m_doc.Flags().m_bSFDShown);
 }
 
 void CMainFrame::OnUpdateDefineLoad(CCmdUI& ui) {
-    ui.Enable(dynamic_cast<CTrabexView*>(m_pActiveView) != nullptr && m_doc.m_bPropertiesDefined);
+    ui.Enable(dynamic_cast<CTrabexView*>(m_pActiveView) != nullptr &&
+              m_doc.Flags().m_bPropertiesDefined);
 }
 
 void CMainFrame::OnUpdateViewToolBar(CCmdUI& ui) {

@@ -30,7 +30,7 @@ void AnalysisRepaint(benchmark::State& state) {
         benchmark::DoNotOptimize(AnalyseProblem(doc, messages));
         benchmark::DoNotOptimize(structure.GetDisplacements());
     }
-    if (!messages.Messages().empty() || !doc.m_bLoadsComplete) {
+    if (!messages.Messages().empty() || !doc.Flags().m_bLoadsComplete) {
         state.SkipWithError("the generated frame did not solve");
     }
     state.counters["members"] = static_cast<double>(structure.GetBeams().size());
@@ -134,7 +134,7 @@ void JointsAtOnePosition(benchmark::State& state) {
     CRecordingMessageSink messages;
     AnalysisOutcome outcome = AnalysisOutcome::NotRun;
     for (auto _ : state) {
-        doc.m_bLoadsComplete = true;
+        EditFlags(doc).m_bLoadsComplete = true;
         structure.ResetNumbering();
         messages.Clear();
         outcome = SolveProblem(doc, messages);

@@ -34,7 +34,7 @@ template <class Choose> void MeasureSolutionRepaints(benchmark::State& state, Ch
         repaint();
         benchmark::DoNotOptimize(dc.Ops().data());
     }
-    if (!messages.Messages().empty() || !doc.m_bLoadsComplete) {
+    if (!messages.Messages().empty() || !doc.Flags().m_bLoadsComplete) {
         state.SkipWithError("the generated frame did not solve");
     }
     state.counters["members"] = static_cast<double>(doc.GetStructure().GetBeams().size());

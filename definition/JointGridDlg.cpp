@@ -64,7 +64,7 @@ void CJointGridDlg::OnQueryJoints() {
     m_grid.SetColumnHeading(1, "Y axis");
     const auto& joints = m_doc.GetStructure().GetJoints();
     m_grid.SetRowCount(static_cast<int>(joints.size()));
-    const CPoint origin = m_doc.m_ptOrigin;
+    const CPoint origin = m_doc.DrawingOrigin();
     for (const CJoint& joint : joints) {
         const CPoint pos = joint.GetPos();
         const int nRow = joint.GetJoint() - 1;
@@ -113,7 +113,7 @@ bool CJointGridDlg::ReadNewPositions(std::vector<CPoint>& positions) {
 // drawing area.
 bool CJointGridDlg::ReadRow(int nJoint, CPoint& pos) {
     const int nRow = nJoint - 1;
-    const CPoint origin = m_doc.m_ptOrigin;
+    const CPoint origin = m_doc.DrawingOrigin();
     const double metres[2] = {m_grid.GetCell(nRow, 0), m_grid.GetCell(nRow, 1)};
     const double pixels[2] = {origin.x + NearestPixels(metres[0]),
                               origin.y - NearestPixels(metres[1])};
@@ -139,7 +139,7 @@ bool CJointGridDlg::ReadRow(int nJoint, CPoint& pos) {
 }
 
 std::string CJointGridDlg::AreaInMetres(int nColumn) const {
-    const CPoint origin = m_doc.m_ptOrigin;
+    const CPoint origin = m_doc.DrawingOrigin();
     const double from =
         nColumn == 0 ? m_drawingArea.left - origin.x : origin.y - m_drawingArea.bottom;
     const double to = nColumn == 0 ? m_drawingArea.right - origin.x : origin.y - m_drawingArea.top;

@@ -174,7 +174,7 @@ void CLoadsDlg::OnQueryBeam() {
         SetLoadSet(beam.GetLoads().back());
         m_queried.emplace(m_nBeam, AsShown(beam.GetLoads().back()));
     }
-    m_nMaterialChoice = m_doc.m_bSameMaterial ? 0 : 1;
+    m_nMaterialChoice = m_doc.Flags().m_bSameMaterial ? 0 : 1;
     if (const CBeamProperties* group = m_doc.FindPropertyGroup(beam.GetProperty())) {
         m_dPlasticModulus = group->GetPlasticModulus();
         m_dSecondMoment = group->GetSecondMoment();

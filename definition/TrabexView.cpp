@@ -70,10 +70,10 @@ void CTrabexView::OnLButtonDown(unsigned nFlags, CPoint point) {
     const CRect area = ClickArea();
     const bool bInside = point.x >= area.left && point.x < area.right && point.y >= area.top &&
                          point.y < area.bottom;
-    if (pDoc == nullptr || GetHost() == nullptr || pDoc->m_bGeometryLocked || !bInside) {
+    if (pDoc == nullptr || GetHost() == nullptr || pDoc->Flags().m_bGeometryLocked || !bInside) {
         return;
     }
-    const bool bJointsBuilt = !pDoc->m_bJointsPending;
+    const bool bJointsBuilt = !pDoc->Flags().m_bJointsPending;
     const int nJoint = bJointsBuilt ? FindJointNear(point) : 0;
     const bool bMakesNoJoint = bJointsBuilt && nJoint == 0;
     std::size_t nPoints = 0;
@@ -124,11 +124,11 @@ void CTrabexView::OnUpdateProperties(CCmdUI& ui) {
 }
 
 void CTrabexView::OnUpdateJointsMenu(CCmdUI& ui) {
-    ui.Enable(GetDocument()->m_bPointsComplete);
+    ui.Enable(GetDocument()->Flags().m_bPointsComplete);
 }
 
 void CTrabexView::OnUpdateJointsVerifiedStage(CCmdUI& ui) {
-    ui.Enable(GetDocument()->m_bJointsVerified);
+    ui.Enable(GetDocument()->Flags().m_bJointsVerified);
 }
 
 void CTrabexView::OnFileNew() {
@@ -169,7 +169,7 @@ void CTrabexView::OnLoadsComplete() {
     CTrabexDoc& doc = *GetDocument();
     doc.CompleteLoads();
     Invalidate(true);
-    if (doc.m_bSupportsNotDrawn) {
+    if (doc.Flags().m_bSupportsNotDrawn) {
         Messages().Show("PLEASE DEFINE SUPPORTS BEFORE PROGRESSING FURTHER!");
     }
 }

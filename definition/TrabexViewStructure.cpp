@@ -38,7 +38,8 @@ void CTrabexView::OnDraw(CDC& dc) {
         return;
     }
     ShowStructure(dc);
-    if (GetDocument()->m_bLoadsComplete && !GetDocument()->GetStructure().GetBeams().empty()) {
+    if (GetDocument()->Flags().m_bLoadsComplete &&
+        !GetDocument()->GetStructure().GetBeams().empty()) {
         DrawMemberLoads(dc);
     }
     DrawSupports(dc);
@@ -60,11 +61,11 @@ void CTrabexView::ShowStructure(CDC& dc) {
     doc.MarkPointsComplete();
     MergeClickedPoints();
     doc.BuildJoints();
-    if (doc.m_bShowJointLabels) {
+    if (doc.Flags().m_bShowJointLabels) {
         DrawJointLabels(dc);
     }
     dc.TextOut(635, 45, "Number Of Joints = " + std::to_string(structure.GetJoints().size()));
-    if (!doc.m_bJointsVerified) {
+    if (!doc.Flags().m_bJointsVerified) {
         DrawJointMarks(dc);
         return;
     }

@@ -24,24 +24,25 @@ AnalysisOutcome SolveProblem(CTrabexDoc& doc, CMessageSink& messages,
             stageDone(stage);
         }
     };
-    CStructure& structure = doc.m_structure;
-    if (doc.m_bLoadsComplete) {
+    CStructure& structure = doc.m_structure.ForAnalysis();
+    StageFlags& flags = doc.m_flags;
+    if (flags.m_bLoadsComplete) {
         structure.ComputeElementStiffness();
     } else {
         structure.AssignProperties();
     }
     done(AnalysisStage::ElementStiffness);
-    structure.NumberDofs(doc.m_bLoadsComplete, messages);
-    doc.m_bSolved = true;
+    structure.NumberDofs(flags.m_bLoadsComplete, messages);
+    flags.m_bSolved = true;
     done(AnalysisStage::Numbering);
-    if (!doc.m_bLoadsComplete) {
+    if (!flags.m_bLoadsComplete) {
         return AnalysisOutcome::NotRun;
     }
-    structure.AssembleStiffness(doc.m_bSolved);
+    structure.AssembleStiffness(flags.m_bSolved);
     done(AnalysisStage::Assembly);
-    structure.Solve(doc.m_bLoadsComplete, messages);
+    structure.Solve(flags.m_bLoadsComplete, messages);
     done(AnalysisStage::Solution);
-    if (!doc.m_bLoadsComplete) {
+    if (!flags.m_bLoadsComplete) {
         // Nothing of a refused solution, nor of an earlier one, may be shown as its result.
         structure.DropResults();
         return AnalysisOutcome::Failed;

@@ -188,5 +188,6 @@ std::string FindProblemFault(const CTrabexDoc& doc, SampleUse use) {
     if (fault.empty()) {
         fault = CheckList(structure.GetPoints(), "point ", CheckPoint);
     }
-    return fault.empty() ? CheckPoint(doc.m_ptOrigin, [] { return "the drawing origin"; }) : fault;
+    return fault.empty() ? CheckPoint(doc.DrawingOrigin(), [] { return "the drawing origin"; })
+                         : fault;
 }

@@ -13,7 +13,7 @@ int ReadProblemToSolve(CTrabexDoc& doc, const std::string& path, SampleUse use,
         errors << error << '\n';
         return kExitUnreadable;
     }
-    if (!doc.m_bLoadsComplete) {
+    if (!doc.Flags().m_bLoadsComplete) {
         errors << "trabex-solve: the loads of " << path
                << " are not complete, so there is nothing to solve yet (finish the problem and "
                   "choose \"Loads Complete\" in Trabex).\n";

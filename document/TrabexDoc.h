@@ -1,10 +1,11 @@
 #pragma once
 
 #include "ConfirmedInput.h"
+#include "StageFlags.h"
+#include "StructureHolder.h"
 #include "analysis/Structure.h"
 #include "platform/Types.h"
 
-#include <array>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -19,18 +20,20 @@ enum class AnalysisStage;
 //
 // The problem changes only through the operations below, one for each thing the user does. Each
 // operation that changes the model (points, joints, beams, property groups, member loads,
-// supports, joint loads) drops every beam's samples and the whole solution, so that a result of
-// an earlier model can never be shown, printed or queried: the results dialog and the printed
-// summary then ask for the distributions to be viewed again. An operation that finds the model
-// already as asked changes nothing and keeps the results.
+// supports, joint loads, or the whole problem) drops every beam's samples and the whole
+// solution, so that a result of an earlier model can never be shown, printed or queried: the
+// results dialog and the printed summary then ask for the distributions to be viewed again. The
+// structure is held so that this cannot be forgotten (see CStructureHolder). An operation that
+// finds the model already as asked changes nothing and keeps the results.
 //
-// The stage flags are read directly; they too change only through the operations. The thirteen
-// of them are listed once, in kStageFlags, with their start values.
+// The stage flags and the drawing origin are read through Flags() and DrawingOrigin(); they too
+// change only through the operations.
 class CTrabexDoc {
 public:
-    CTrabexDoc();
-
-    const CStructure& GetStructure() const { return m_structure; }
+    const CStructure& GetStructure() const { return m_structure.Get(); }
+    const StageFlags& Flags() const { return m_flags; }
+    // Where the definition view puts the metre grid's origin (the joint grid's 0, 0).
+    CPoint DrawingOrigin() const { return m_ptOrigin; }
 
     // Starting afresh and taking a whole problem over.
     // Back to an empty problem at its first stage; the loads dialog's Same/Different choice stays.
@@ -40,7 +43,7 @@ public:
     // Everything of `fresh` (a document just read and checked) in place of this problem, without
     // a step that can fail, so that the document can never end half replaced.
     void TakeOver(CTrabexDoc& fresh) noexcept;
-    // A problem built in code in place of this one; the caller sets the stage flags it needs.
+    // A problem built in code in place of this one; the stage flags stay as they are.
     void ReplaceStructure(CStructure structure);
 
     // Clicking the frame and the structure pass that turns points into joints and beams.
@@ -58,7 +61,6 @@ public:
     void OrderBeamEnds();
     // "set" locks the point input; any other word unlocks it.
     void SetGeometryLock(const std::string& word);
-    // Where the definition view puts the metre grid's origin (the joint grid's 0, 0).
     void SetDrawingOrigin(CPoint origin);
 
     // The joint grid.
@@ -107,57 +109,14 @@ public:
 
     void Serialize(CArchive& ar);
 
-    bool m_bGeometryLocked = false;
-    bool m_bLoadsComplete;
-    bool m_bSameMaterial;
-    bool m_bShowJointLabels;
-    bool m_bJointsPending;
-    bool m_bJointsVerified;
-    CPoint m_ptOrigin;
-    bool m_bPropertiesDefined;
-    bool m_bSupportsDefined;
-    bool m_bLoadsDefined;
-    bool m_bPointsComplete;
-    bool m_bSolved;
-    bool m_bSFDShown;
-    bool m_bBMDShown;
-    bool m_bSupportsNotDrawn;
-
 private:
     // Test fixtures only; see testsupport/EditStructure.h.
     friend struct CTestProblemAccess;
     friend AnalysisOutcome SolveProblem(CTrabexDoc& doc, CMessageSink& messages,
                                         const std::function<void(AnalysisStage)>& stageDone);
 
-    void ResetStageFlags();
-    // The one place where a change of the model makes every result stale.
-    void ModelChanged();
-    CBeam* FindBeam(int nBeam);
-
-    CStructure m_structure;
+    CStructureHolder m_structure;
+    StageFlags m_flags;
+    CPoint m_ptOrigin;
     std::function<void()> m_newProblemListener;
 };
-
-struct StageFlag {
-    bool CTrabexDoc::*flag;
-    bool initial;
-};
-
-// The stage flags in the order the problem file stores them, each with its value in a new
-// problem. m_bGeometryLocked is not one of them: the definition view sets it again on showing
-// the beams.
-inline constexpr std::array<StageFlag, 13> kStageFlags{{
-    {&CTrabexDoc::m_bSupportsNotDrawn, true},
-    {&CTrabexDoc::m_bSameMaterial, false},
-    {&CTrabexDoc::m_bShowJointLabels, false},
-    {&CTrabexDoc::m_bJointsPending, true},
-    {&CTrabexDoc::m_bLoadsDefined, false},
-    {&CTrabexDoc::m_bLoadsComplete, false},
-    {&CTrabexDoc::m_bPointsComplete, false},
-    {&CTrabexDoc::m_bPropertiesDefined, false},
-    {&CTrabexDoc::m_bSFDShown, false},
-    {&CTrabexDoc::m_bBMDShown, false},
-    {&CTrabexDoc::m_bJointsVerified, false},
-    {&CTrabexDoc::m_bSolved, false},
-    {&CTrabexDoc::m_bSupportsDefined, false},
-}};

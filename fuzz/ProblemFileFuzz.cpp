@@ -66,7 +66,7 @@ CTrabexDoc MakeOpenProblem() {
     s.GetBeams().push_back(beam);
     s.GetJoints() = {CJoint(1, {100, 300}, "F"), CJoint(2, {200, 300}, "N")};
     s.GetDofJoints() = {s.GetJoints()[1]};
-    doc.m_ptOrigin = {40, 420};
+    doc.SetDrawingOrigin({40, 420});
     doc.SetGeometryLock("set");
     return doc;
 }
@@ -179,7 +179,7 @@ void AnalyseAsTheCommandLine(CTrabexDoc& doc, bool sample) {
     const AnalysisOutcome outcome = SolveProblem(doc, messages);
     if (outcome == AnalysisOutcome::Failed) {
         Require(!messages.Messages().empty(), "a refused solution says why");
-        Require(!doc.m_bLoadsComplete, "a refused solution stops later analyses");
+        Require(!doc.Flags().m_bLoadsComplete, "a refused solution stops later analyses");
     }
     if (outcome != AnalysisOutcome::Solved) {
         return;
@@ -206,8 +206,8 @@ void Repaint(CView& view, CRecordingDC& dc) {
 // diagram chosen for an earlier one. The file's flags of the diagrams viewed stand for that
 // choice here, which lets the fuzzer try both.
 void ChooseDiagramOfAnEarlierProblem(CBendingMom& view, const CTrabexDoc& doc) {
-    view.m_bShowBMD = doc.m_bBMDShown;
-    view.m_bShowSFD = !doc.m_bBMDShown && doc.m_bSFDShown;
+    view.m_bShowBMD = doc.Flags().m_bBMDShown;
+    view.m_bShowSFD = !doc.Flags().m_bBMDShown && doc.Flags().m_bSFDShown;
 }
 
 // The desktop program on an opened file: the definition view shows it, then "Solve Problem"
@@ -260,12 +260,12 @@ void CheckRefused(CTrabexDoc& doc, const std::vector<unsigned char>& before,
     Require(error.rfind("Cannot open problem file \"fuzz\": ", 0) == 0,
             "a refused file is named in its message");
     Require(StoreProblemBytes(doc) == before, "a refused file leaves the open problem as it was");
-    Require(doc.m_bGeometryLocked && doc.GetStructure().GetDofJoints().size() == 1,
+    Require(doc.Flags().m_bGeometryLocked && doc.GetStructure().GetDofJoints().size() == 1,
             "a refused file leaves the open problem's state as it was");
 }
 
 void CheckStoresAgain(CTrabexDoc& doc) {
-    Require(doc.GetStructure().GetDofJoints().empty() && !doc.m_bGeometryLocked,
+    Require(doc.GetStructure().GetDofJoints().empty() && !doc.Flags().m_bGeometryLocked,
             "an accepted file starts a fresh analysis");
     const std::vector<unsigned char> stored = StoreProblemBytes(doc);
     CTrabexDoc again;

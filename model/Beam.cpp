@@ -107,13 +107,16 @@ double CBeam::Sin() const {
            PixelDistance(m_ptEnd1, m_ptEnd2);
 }
 
+bool CBeam::EndsInOrder() const {
+    return IsVertical() ? m_ptEnd2.y >= m_ptEnd1.y : m_ptEnd2.x >= m_ptEnd1.x;
+}
+
 // End 1 becomes the upper end of a vertical beam and the left end of any other. A new beam has
 // no conditions or loads yet, so only its points change. A beam stored the other way round (a
 // short, nearly horizontal beam that an older rule classed as vertical) takes its end conditions
 // and load positions along, so that every support and load stays where it physically was.
 void CBeam::OrderEnds() {
-    const bool swap = IsVertical() ? m_ptEnd2.y < m_ptEnd1.y : m_ptEnd2.x < m_ptEnd1.x;
-    if (swap) {
+    if (!EndsInOrder()) {
         std::swap(m_ptEnd1, m_ptEnd2);
         std::swap(m_strEnd1, m_strEnd2);
         for (CPureLoads& set : m_loads) {

@@ -54,6 +54,9 @@ public:
     bool IsLoaded() const;
     double Cos() const;
     double Sin() const;
+    // End 1 is the upper end of a column and the left end of any other beam.
+    bool EndsInOrder() const;
+    // Turns the beam round unless its ends are in order, and puts the drawing points on them.
     void OrderEnds();
     // The ends move to these points; the drawing points and the length follow them.
     void MoveEnds(CPoint end1, CPoint end2);

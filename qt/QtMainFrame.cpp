@@ -221,7 +221,7 @@ void CQtMainFrame::RunCommand(unsigned nID) {
 // Only a solved problem has results; the menu item waits for the solution too.
 void CQtMainFrame::OpenResultTables() {
     CTrabexDoc& doc = m_app->GetDoc();
-    if (!doc.m_bSolved || !doc.m_bLoadsComplete) {
+    if (!doc.Flags().m_bSolved || !doc.Flags().m_bLoadsComplete) {
         return;
     }
     ShowResultTables(this, ResultTables(doc.GetStructure(), doc.SummariseSamples()));
@@ -229,7 +229,7 @@ void CQtMainFrame::OpenResultTables() {
 
 void CQtMainFrame::OpenReport() {
     CTrabexDoc& doc = m_app->GetDoc();
-    if (!doc.m_bSolved || !doc.m_bLoadsComplete) {
+    if (!doc.Flags().m_bSolved || !doc.Flags().m_bLoadsComplete) {
         return;
     }
     CReportDialog dialog(doc, m_app->GetDocument().GetPathName(), m_messages, this);

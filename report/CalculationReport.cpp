@@ -61,7 +61,7 @@ std::string PrintCalculationReport(CPrinterDC& printer, const CReportPage& page,
         return kResultsNotFinite;
     }
     const std::vector<ReportBlock> blocks =
-        ReportContent(document.GetStructure(), *samples, document.m_ptOrigin);
+        ReportContent(document.GetStructure(), *samples, document.DrawingOrigin());
     if (printer.StartDoc(subject.problemName) < 0) {
         return kRefused;
     }

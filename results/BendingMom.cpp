@@ -121,7 +121,7 @@ void CBendingMom::DrawSolution(CDC& dc) {
     if (m_bShowDeflected) {
         DrawTitle(dc, "Structure Deflected Shape:");
     }
-    if (solved && GetDocument()->m_bLoadsComplete) {
+    if (solved && GetDocument()->Flags().m_bLoadsComplete) {
         DrawLinearTheoryWarning(dc);
         DrawResultOverlays(dc);
     }

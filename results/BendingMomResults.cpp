@@ -43,7 +43,7 @@ void CBendingMom::OnDiagramValues() {
 // the analysis on them.
 void CBendingMom::OnUpdateResultsMenu(CCmdUI& ui) {
     const CTrabexDoc* doc = GetDocument();
-    ui.Enable(doc != nullptr && doc->m_bSolved && doc->m_bLoadsComplete);
+    ui.Enable(doc != nullptr && doc->Flags().m_bSolved && doc->Flags().m_bLoadsComplete);
     bool on = false;
     switch (ui.m_nID) {
     case ID_AXIAL:

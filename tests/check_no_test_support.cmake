@@ -4,8 +4,11 @@
 #   cmake -DNM=<nm> -P check_no_test_support.cmake -- BINARY...
 cmake_minimum_required(VERSION 3.25)
 
+# CTestProblemAccess is the document's friend for test fixtures: a program that defined it for
+# itself would reach past the document's operations.
 set(classes CRecordingDC CRecordingDialogHost CRecordingGraph CRecordingGrid CRecordingPrinter
-            CRecordingViewHost CScriptedDialogRunner CRecordingMessageSink CFrameBuilder)
+            CRecordingViewHost CScriptedDialogRunner CRecordingMessageSink CFrameBuilder
+            CTestProblemAccess)
 string(REPLACE ";" "|" alternatives "${classes}")
 # A whole class name inside a demangled symbol: "CRecordingDC::TextOut", "vtable for CFrameBuilder".
 set(whole_name "[^A-Za-z0-9_](${alternatives})[^A-Za-z0-9_]")

@@ -1,5 +1,6 @@
 #include "FrameBuilder.h"
 
+#include "EditStructure.h"
 #include "analysis/Structure.h"
 #include "document/TrabexDoc.h"
 #include "model/DrawingScale.h"
@@ -72,16 +73,16 @@ void CFrameBuilder::BuildInto(CTrabexDoc& doc) const {
     CStructure structure;
     BuildInto(structure);
     doc.ReplaceStructure(std::move(structure));
-    doc.m_bPointsComplete = true;
-    doc.m_bJointsPending = false;
-    doc.m_bJointsVerified = true;
-    doc.m_bGeometryLocked = true;
-    doc.m_bPropertiesDefined = true;
-    doc.m_bLoadsDefined = true;
-    doc.m_bSupportsDefined = true;
-    doc.m_bSupportsNotDrawn = false;
-    doc.m_bLoadsComplete = true;
-    doc.m_bSolved = false;
+    EditFlags(doc).m_bPointsComplete = true;
+    EditFlags(doc).m_bJointsPending = false;
+    EditFlags(doc).m_bJointsVerified = true;
+    EditFlags(doc).m_bGeometryLocked = true;
+    EditFlags(doc).m_bPropertiesDefined = true;
+    EditFlags(doc).m_bLoadsDefined = true;
+    EditFlags(doc).m_bSupportsDefined = true;
+    EditFlags(doc).m_bSupportsNotDrawn = false;
+    EditFlags(doc).m_bLoadsComplete = true;
+    EditFlags(doc).m_bSolved = false;
 }
 
 CFrameBuilder CFrameBuilder::RigidFrame(int storeys, int bays) {

@@ -182,7 +182,7 @@ TEST(Refusal, EachImpossibleProblemIsRefusedWithItsMessage) {
         SCOPED_TRACE(c.name);
         const Outcome outcome = Analyse(c.frame);
         EXPECT_FALSE(outcome.solved);
-        EXPECT_FALSE(outcome.doc.m_bLoadsComplete);
+        EXPECT_FALSE(outcome.doc.Flags().m_bLoadsComplete);
         EXPECT_EQ(outcome.messages, std::vector<std::string>{c.message});
     }
 }
@@ -218,7 +218,7 @@ TEST(Refusal, AProblemWithoutBeamsSaysSo) {
     EXPECT_EQ(messages.Messages(),
               std::vector<std::string>{"This problem has no beams, so there is nothing to solve: "
                                        "draw the frame and define it before solving it."});
-    EXPECT_FALSE(doc.m_bLoadsComplete);
+    EXPECT_FALSE(doc.Flags().m_bLoadsComplete);
 }
 
 // Random rigid frames on random supports at their feet. Every joint between beams is rigid, so

@@ -270,7 +270,7 @@ class ImpossibleFrame : public ::testing::TestWithParam<FailureCase> {};
 TEST_P(ImpossibleFrame, IsReportedAndStopsTheAnalysis) {
     const Solved s(GetParam().frame);
     EXPECT_FALSE(s.ok);
-    EXPECT_FALSE(s.doc.m_bLoadsComplete);
+    EXPECT_FALSE(s.doc.Flags().m_bLoadsComplete);
     ASSERT_EQ(s.messages.Messages().size(), 1u);
     EXPECT_EQ(s.messages.Messages().front(), GetParam().message);
 }
@@ -378,7 +378,7 @@ TEST(NumberDofs, NormalJointsFirstThenPinnedRotations) {
     frame.BuildInto(doc);
     CRecordingMessageSink messages;
     EditStructure(doc).AssignProperties();
-    EditStructure(doc).NumberDofs(doc.m_bLoadsComplete, messages);
+    EditStructure(doc).NumberDofs(EditFlags(doc).m_bLoadsComplete, messages);
     ASSERT_TRUE(messages.Messages().empty());
     const CStructure& s = doc.GetStructure();
     EXPECT_EQ(s.GetNormalJointCount(), 1);
@@ -416,7 +416,7 @@ TEST_P(Transform, FollowsTheBeamClass) {
     WithBeam(GetParam().end1, GetParam().end2, "N", "N").BuildInto(doc);
     CRecordingMessageSink messages;
     EditStructure(doc).AssignProperties();
-    EditStructure(doc).NumberDofs(doc.m_bLoadsComplete, messages);
+    EditStructure(doc).NumberDofs(EditFlags(doc).m_bLoadsComplete, messages);
     ASSERT_TRUE(messages.Messages().empty());
     const math::matrix a = doc.GetStructure().GetBeams()[0].GetTransform(6);
     for (unsigned r = 0; r < 2; ++r) {

@@ -4,6 +4,7 @@
 #include "SolveProcess.h"
 #include "document/ProblemFile.h"
 #include "document/TrabexDoc.h"
+#include "testsupport/EditStructure.h"
 #include "testsupport/FrameBuilder.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +46,7 @@ std::string PdfInfoField(const std::string& pdf, const std::string& field) {
 std::string WriteIncompleteProblem() {
     CTrabexDoc doc;
     CFrameBuilder::RigidFrame(1, 1).BuildInto(doc);
-    doc.m_bLoadsComplete = false;
+    EditFlags(doc).m_bLoadsComplete = false;
     const std::string path = kWork + "/report-incomplete";
     std::string error;
     EXPECT_TRUE(SaveProblemFile(doc, path, error)) << error;

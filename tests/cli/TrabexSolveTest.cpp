@@ -54,7 +54,7 @@ std::string WriteProblem(const CFrameBuilder& frame, const std::string& name,
                          bool loadsComplete = true) {
     CTrabexDoc doc;
     frame.BuildInto(doc);
-    doc.m_bLoadsComplete = loadsComplete;
+    EditFlags(doc).m_bLoadsComplete = loadsComplete;
     const std::string path = kWork + "/" + name;
     std::string error;
     EXPECT_TRUE(SaveProblemFile(doc, path, error)) << error;
@@ -151,10 +151,11 @@ TEST(Examples, AreCompleteProblems) {
         CTrabexDoc doc;
         std::string error;
         ASSERT_TRUE(LoadProblemFile(doc, kExamples + "/" + name, error)) << error;
-        EXPECT_TRUE(doc.m_bPointsComplete && doc.m_bJointsVerified && doc.m_bPropertiesDefined &&
-                    doc.m_bLoadsDefined && doc.m_bSupportsDefined && doc.m_bLoadsComplete)
+        EXPECT_TRUE(doc.Flags().m_bPointsComplete && doc.Flags().m_bJointsVerified &&
+                    doc.Flags().m_bPropertiesDefined && doc.Flags().m_bLoadsDefined &&
+                    doc.Flags().m_bSupportsDefined && doc.Flags().m_bLoadsComplete)
             << name;
-        EXPECT_FALSE(doc.m_bJointsPending || doc.m_bSupportsNotDrawn) << name;
+        EXPECT_FALSE(doc.Flags().m_bJointsPending || doc.Flags().m_bSupportsNotDrawn) << name;
         EXPECT_FALSE(doc.GetStructure().GetJoints().empty()) << name;
         EXPECT_EQ(doc.GetStructure().GetPoints().size(), 2 * doc.GetStructure().GetBeams().size());
         for (const CBeam& beam : doc.GetStructure().GetBeams()) {

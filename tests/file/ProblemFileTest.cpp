@@ -25,7 +25,7 @@ void SetDoubleAt(Bytes& bytes, std::size_t offset, double value) {
 
 TEST(ProblemFile, AProblemSavedAtStartUpIsFourCountsTheOriginAndTheFlags) {
     CTrabexDoc doc;
-    doc.m_ptOrigin = {40, 420};
+    doc.SetDrawingOrigin({40, 420});
     EXPECT_EQ(StoreProblemBytes(doc), fixtures::ReadFixture("empty.bin"));
 }
 
@@ -72,8 +72,8 @@ TEST(ProblemFile, GlobalPointLoadComesBeforeGlobalUniformLoad) {
 
 CTrabexDoc AllFlagsClear() {
     CTrabexDoc doc;
-    for (const StageFlag& stage : kStageFlags) {
-        doc.*stage.flag = false;
+    for (bool StageFlags::*flag : kStageFlags) {
+        EditFlags(doc).*flag = false;
     }
     return doc;
 }
@@ -83,7 +83,7 @@ TEST(ProblemFile, EachFlagHasItsOwnSlotAndAnyNonZeroValueReadsTrue) {
     for (std::size_t k = 0; k < kStageFlags.size(); ++k) {
         SCOPED_TRACE("flag slot " + std::to_string(k));
         CTrabexDoc doc = AllFlagsClear();
-        doc.*kStageFlags[k].flag = true;
+        EditFlags(doc).*kStageFlags[k] = true;
         Bytes bytes = StoreProblemBytes(doc);
         ASSERT_EQ(bytes.size(), 76u);
         for (std::size_t slot = 0; slot < kStageFlags.size(); ++slot) {
@@ -95,7 +95,7 @@ TEST(ProblemFile, EachFlagHasItsOwnSlotAndAnyNonZeroValueReadsTrue) {
         std::string error;
         ASSERT_TRUE(LoadProblemBytes(read, bytes, "flags", error)) << error;
         for (std::size_t slot = 0; slot < kStageFlags.size(); ++slot) {
-            EXPECT_EQ(read.*kStageFlags[slot].flag, slot == k);
+            EXPECT_EQ(read.Flags().*kStageFlags[slot], slot == k);
         }
     }
 }
@@ -159,7 +159,7 @@ TEST(ProblemFile, LoadingReplacesTheProblemAndForgetsTheNumbering) {
     EXPECT_TRUE(doc.GetStructure().GetDofJoints().empty());
     EXPECT_EQ(doc.GetStructure().GetDofCount(), 0);
     EXPECT_EQ(doc.GetStructure().GetNormalJointCount(), 0);
-    EXPECT_FALSE(doc.m_bGeometryLocked);
+    EXPECT_FALSE(doc.Flags().m_bGeometryLocked);
 }
 
 struct DamageCase {
@@ -262,7 +262,7 @@ TEST(ProblemFile, DamagedFilesAreRefusedWithOneMessageAndTheDocumentUntouched) {
         EXPECT_EQ(error, std::string("Cannot open problem file \"damaged\": ") + c.message);
         EXPECT_EQ(StoreProblemBytes(doc), before);
         EXPECT_EQ(doc.GetStructure().GetDofJoints().size(), 2u);
-        EXPECT_TRUE(doc.m_bGeometryLocked);
+        EXPECT_TRUE(doc.Flags().m_bGeometryLocked);
     }
 }
 

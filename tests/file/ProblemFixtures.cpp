@@ -47,20 +47,20 @@ CTrabexDoc MakeOneBeamProblem() {
     group.SetYoungsModulus(205.0);
     s.GetProperties().push_back(group);
 
-    doc.m_ptOrigin = {40, 420};
-    doc.m_bSupportsNotDrawn = false;
-    doc.m_bSameMaterial = true;
-    doc.m_bShowJointLabels = false;
-    doc.m_bJointsPending = false;
-    doc.m_bLoadsDefined = true;
-    doc.m_bLoadsComplete = true;
-    doc.m_bPointsComplete = true;
-    doc.m_bPropertiesDefined = true;
-    doc.m_bSFDShown = false;
-    doc.m_bBMDShown = true;
-    doc.m_bJointsVerified = true;
-    doc.m_bSolved = false;
-    doc.m_bSupportsDefined = true;
+    doc.SetDrawingOrigin({40, 420});
+    EditFlags(doc).m_bSupportsNotDrawn = false;
+    EditFlags(doc).m_bSameMaterial = true;
+    EditFlags(doc).m_bShowJointLabels = false;
+    EditFlags(doc).m_bJointsPending = false;
+    EditFlags(doc).m_bLoadsDefined = true;
+    EditFlags(doc).m_bLoadsComplete = true;
+    EditFlags(doc).m_bPointsComplete = true;
+    EditFlags(doc).m_bPropertiesDefined = true;
+    EditFlags(doc).m_bSFDShown = false;
+    EditFlags(doc).m_bBMDShown = true;
+    EditFlags(doc).m_bJointsVerified = true;
+    EditFlags(doc).m_bSolved = false;
+    EditFlags(doc).m_bSupportsDefined = true;
     return doc;
 }
 
@@ -116,21 +116,21 @@ void ExpectSameProblem(CTrabexDoc& expected, CTrabexDoc& actual) {
     EXPECT_EQ(e.GetJoints(), a.GetJoints());
     EXPECT_EQ(e.GetProperties(), a.GetProperties());
     EXPECT_EQ(e.GetPoints(), a.GetPoints());
-    EXPECT_EQ(expected.m_ptOrigin, actual.m_ptOrigin);
-    EXPECT_EQ(expected.m_bGeometryLocked, actual.m_bGeometryLocked);
-    EXPECT_EQ(expected.m_bSupportsNotDrawn, actual.m_bSupportsNotDrawn);
-    EXPECT_EQ(expected.m_bSameMaterial, actual.m_bSameMaterial);
-    EXPECT_EQ(expected.m_bShowJointLabels, actual.m_bShowJointLabels);
-    EXPECT_EQ(expected.m_bJointsPending, actual.m_bJointsPending);
-    EXPECT_EQ(expected.m_bLoadsDefined, actual.m_bLoadsDefined);
-    EXPECT_EQ(expected.m_bLoadsComplete, actual.m_bLoadsComplete);
-    EXPECT_EQ(expected.m_bPointsComplete, actual.m_bPointsComplete);
-    EXPECT_EQ(expected.m_bPropertiesDefined, actual.m_bPropertiesDefined);
-    EXPECT_EQ(expected.m_bSFDShown, actual.m_bSFDShown);
-    EXPECT_EQ(expected.m_bBMDShown, actual.m_bBMDShown);
-    EXPECT_EQ(expected.m_bJointsVerified, actual.m_bJointsVerified);
-    EXPECT_EQ(expected.m_bSolved, actual.m_bSolved);
-    EXPECT_EQ(expected.m_bSupportsDefined, actual.m_bSupportsDefined);
+    EXPECT_EQ(expected.DrawingOrigin(), actual.DrawingOrigin());
+    EXPECT_EQ(expected.Flags().m_bGeometryLocked, actual.Flags().m_bGeometryLocked);
+    EXPECT_EQ(expected.Flags().m_bSupportsNotDrawn, actual.Flags().m_bSupportsNotDrawn);
+    EXPECT_EQ(expected.Flags().m_bSameMaterial, actual.Flags().m_bSameMaterial);
+    EXPECT_EQ(expected.Flags().m_bShowJointLabels, actual.Flags().m_bShowJointLabels);
+    EXPECT_EQ(expected.Flags().m_bJointsPending, actual.Flags().m_bJointsPending);
+    EXPECT_EQ(expected.Flags().m_bLoadsDefined, actual.Flags().m_bLoadsDefined);
+    EXPECT_EQ(expected.Flags().m_bLoadsComplete, actual.Flags().m_bLoadsComplete);
+    EXPECT_EQ(expected.Flags().m_bPointsComplete, actual.Flags().m_bPointsComplete);
+    EXPECT_EQ(expected.Flags().m_bPropertiesDefined, actual.Flags().m_bPropertiesDefined);
+    EXPECT_EQ(expected.Flags().m_bSFDShown, actual.Flags().m_bSFDShown);
+    EXPECT_EQ(expected.Flags().m_bBMDShown, actual.Flags().m_bBMDShown);
+    EXPECT_EQ(expected.Flags().m_bJointsVerified, actual.Flags().m_bJointsVerified);
+    EXPECT_EQ(expected.Flags().m_bSolved, actual.Flags().m_bSolved);
+    EXPECT_EQ(expected.Flags().m_bSupportsDefined, actual.Flags().m_bSupportsDefined);
 }
 
 int IntAt(const std::vector<unsigned char>& bytes, std::size_t offset) {

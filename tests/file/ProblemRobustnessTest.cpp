@@ -24,7 +24,7 @@ bool LoadOverOpenProblem(const Bytes& bytes) {
     std::string error;
     if (LoadProblemBytes(doc, bytes, "damaged", error)) {
         EXPECT_TRUE(doc.GetStructure().GetDofJoints().empty());
-        EXPECT_FALSE(doc.m_bGeometryLocked);
+        EXPECT_FALSE(doc.Flags().m_bGeometryLocked);
         const Bytes stored = StoreProblemBytes(doc);
         CTrabexDoc again;
         EXPECT_TRUE(LoadProblemBytes(again, stored, "again", error)) << error;
@@ -36,7 +36,7 @@ bool LoadOverOpenProblem(const Bytes& bytes) {
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     EXPECT_EQ(StoreProblemBytes(doc), before);
     EXPECT_EQ(doc.GetStructure().GetDofJoints().size(), 2u);
-    EXPECT_TRUE(doc.m_bGeometryLocked);
+    EXPECT_TRUE(doc.Flags().m_bGeometryLocked);
     return false;
 }
 

@@ -139,7 +139,7 @@ TEST_F(DefineFrame, ThePortalFrameFromNothing) {
 
     bool bLabelsBehind = false;
     WhenDialogOpens("IDD_GRIDDLG", [&](QDialog& dlg) {
-        bLabelsBehind = Doc().m_bShowJointLabels;
+        bLabelsBehind = Doc().Flags().m_bShowJointLabels;
         ClickButton(dlg, "IDC_QueryJts");
         ClickButton(dlg, "IDC_UpdateJts");
         ClickButton(dlg, "IDOK");
@@ -147,7 +147,7 @@ TEST_F(DefineFrame, ThePortalFrameFromNothing) {
     Command(ID_JointsMenu);
     EXPECT_TRUE(bLabelsBehind);
     ASSERT_TRUE(WaitFor([&] { return Doc().GetStructure().GetBeams().size() == 3; }));
-    EXPECT_TRUE(Doc().m_bGeometryLocked);
+    EXPECT_TRUE(Doc().Flags().m_bGeometryLocked);
 
     WhenDialogOpens("IDD_PROPERTIES", [](QDialog& dlg) {
         TypeInto(dlg, "IDC_PROPNUMB", "1");
@@ -200,7 +200,7 @@ TEST_F(DefineFrame, ThePortalFrameFromNothing) {
     ASSERT_NE(solution, nullptr);
     ASSERT_TRUE(WaitFor([&] { return frame.HostOf(*solution)->RenderCount() > 0; }));
     EXPECT_TRUE(messages.empty()) << messages.front();
-    EXPECT_TRUE(Doc().m_bLoadsComplete);
+    EXPECT_TRUE(Doc().Flags().m_bLoadsComplete);
 
     // The displacements as the program holds them after its solve, printed as the summary
     // prints them, against trabex-solve on the example.
@@ -232,7 +232,7 @@ TEST_F(DefineFrame, ThePortalFrameFromNothing) {
 // its cell: the beam and the column that end there go with it, and the frame solves.
 TEST_F(DefineFrame, RaisingAJointInTheGridTakesItsBeamsAlong) {
     ASSERT_TRUE(frame.App().OpenDocumentFile(kExample));
-    ASSERT_TRUE(WaitFor([&] { return Doc().m_bGeometryLocked; }));
+    ASSERT_TRUE(WaitFor([&] { return Doc().Flags().m_bGeometryLocked; }));
     const CPoint knee = Doc().GetStructure().GetJoints().at(2).GetPos();
     WhenDialogOpens("IDD_GRIDDLG", [](QDialog& dlg) {
         ClickButton(dlg, "IDC_QueryJts");

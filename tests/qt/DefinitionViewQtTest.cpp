@@ -137,7 +137,7 @@ TEST_F(DefinitionWindow, FourClicksAndJointsCompleteMarkThreeJoints) {
     }
     EXPECT_EQ(messages.size(), 1u);
     EXPECT_EQ(Doc().GetStructure().GetPoints().size(), 4u);
-    EXPECT_FALSE(Doc().m_bPointsComplete);
+    EXPECT_FALSE(Doc().Flags().m_bPointsComplete);
     const QImage clicked = Shot("definition-clicked");
     // A click mark is a red ring 12 pixels across.
     EXPECT_GT(CountNear(clicked, kRed, r, 7.5), 20);
@@ -146,7 +146,7 @@ TEST_F(DefinitionWindow, FourClicksAndJointsCompleteMarkThreeJoints) {
     frame.RunCommand(ID_POINTS_DONE);
     const QImage joints = Shot("definition-joints-complete");
     EXPECT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(Doc().m_bPointsComplete);
+    EXPECT_TRUE(Doc().Flags().m_bPointsComplete);
     ASSERT_EQ(Doc().GetStructure().GetJoints().size(), 3u);
     // A joint circle is 10 pixels across: red appears inside the click mark's ring.
     for (const QPoint& at : {p, q, r}) {
@@ -228,7 +228,7 @@ TEST_F(DefinitionWindow, FileNewReturnsEverythingToItsStart) {
     ASSERT_TRUE(frame.App().OpenDocumentFile(TRABEX_SOURCE_DIR "/examples/portal-frame"));
     ShowWindow();
     EXPECT_TRUE(messages.empty());
-    EXPECT_TRUE(Doc().m_bGeometryLocked);
+    EXPECT_TRUE(Doc().Flags().m_bGeometryLocked);
     EXPECT_FALSE(View().m_bCreateBeams);
     Click(500, 300);
     EXPECT_EQ(Doc().GetStructure().GetPoints().size(), 6u);
@@ -237,12 +237,12 @@ TEST_F(DefinitionWindow, FileNewReturnsEverythingToItsStart) {
     Settle();
     ASSERT_GE(messages.size(), 1u);
     EXPECT_EQ(messages[0], kNewMessage);
-    for (const StageFlag& stage : kStageFlags) {
-        if (stage.flag != &CTrabexDoc::m_bSameMaterial) {
-            EXPECT_EQ(Doc().*stage.flag, stage.initial);
+    for (bool StageFlags::*flag : kStageFlags) {
+        if (flag != &StageFlags::m_bSameMaterial) {
+            EXPECT_EQ(Doc().Flags().*flag, StageFlags{}.*flag);
         }
     }
-    EXPECT_FALSE(Doc().m_bGeometryLocked);
+    EXPECT_FALSE(Doc().Flags().m_bGeometryLocked);
     EXPECT_TRUE(View().m_bCreateBeams);
     const CStructure& s = Doc().GetStructure();
     EXPECT_TRUE(s.GetPoints().empty() && s.GetJoints().empty() && s.GetBeams().empty() &&

@@ -48,7 +48,7 @@ void Screenshot(QWidget& widget, const QString& name) {
 void LoadPortalFrame(CTrabexDoc& doc) {
     std::string error;
     ASSERT_TRUE(LoadProblemFile(doc, kPortalFrame.toStdString(), error)) << error;
-    doc.m_ptOrigin = CPoint{40, 420};
+    doc.SetDrawingOrigin(CPoint{40, 420});
 }
 
 template <class W> W* Find(QWidget& dialog, const char* name) {
@@ -290,7 +290,7 @@ TEST(DialogForms, LoadsForm) {
 
     QRadioButton* same = Find<QRadioButton>(form, "IDC_RADIO_SAME");
     QTest::mouseClick(same, Qt::LeftButton, {}, QPoint(6, same->height() / 2));
-    EXPECT_TRUE(doc.m_bSameMaterial);
+    EXPECT_TRUE(doc.Flags().m_bSameMaterial);
 
     QString question;
     AnswerNextBox(QMessageBox::No, &question);
@@ -418,14 +418,14 @@ TEST(DialogForms, JointGridForm) {
     EXPECT_TRUE(shown.Button("IDOK")->isEnabled());
     shown.Click("IDOK");
     EXPECT_EQ(shown.host->Result(), IDOK);
-    EXPECT_TRUE(doc.m_bJointsVerified);
+    EXPECT_TRUE(doc.Flags().m_bJointsVerified);
 }
 
 // A pixel is a tenth of a metre: Query shows each joint to the tenth, so Query, Update and OK
 // with no cell typed in move nothing, and a value typed finer goes to the nearest pixel.
 TEST(DialogForms, JointGridKeepsTheJointsOnTheirPixels) {
     CTrabexDoc doc;
-    doc.m_ptOrigin = CPoint{40, 420};
+    doc.SetDrawingOrigin(CPoint{40, 420});
     // A level beam 12.5 m long whose ends lie on no whole metre.
     EditStructure(doc).GetJoints() = {CJoint(1, {288, 172}, "N"), CJoint(2, {413, 172}, "N")};
     CJointGridDlg dlg(doc, CRect{40, 40, 960, 420});

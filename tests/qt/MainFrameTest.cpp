@@ -125,8 +125,9 @@ TEST_F(MainFrame, EnabledStatesFollowTheDocumentBeforeAMenuOpensAndAfterCommands
     EXPECT_FALSE(frame.Action(ID_FILE_MRU_FILE1)->isEnabled());
 
     CTrabexDoc& doc = frame.App().GetDoc();
-    doc.m_bPointsComplete = doc.m_bLoadsDefined = doc.m_bSupportsDefined = true;
-    doc.m_bLoadsComplete = true;
+    EditFlags(doc).m_bPointsComplete = EditFlags(doc).m_bLoadsDefined =
+        EditFlags(doc).m_bSupportsDefined = true;
+    EditFlags(doc).m_bLoadsComplete = true;
     emit MenuNamed(frame, "&View")->aboutToShow();
     EXPECT_TRUE(frame.Action(ID_MOMENTS)->isEnabled());
     EXPECT_FALSE(frame.Action(ID_BMD)->isEnabled());
@@ -144,7 +145,7 @@ TEST_F(MainFrame, EnabledStatesFollowTheDocumentBeforeAMenuOpensAndAfterCommands
     // followed by a refresh, without any command.
     frame.show();
     QApplication::processEvents();
-    doc.m_bLoadsComplete = false;
+    EditFlags(doc).m_bLoadsComplete = false;
     frame.App().GetFrame().GetActiveView()->Invalidate(true);
     frame.HostOf(*frame.App().GetFrame().GetActiveView())->repaint();
     QApplication::processEvents();

@@ -5,6 +5,7 @@
 #include "qt/ReportDialog.h"
 #include "qt/ReportTitleStore.h"
 #include "res/resource.h"
+#include "testsupport/EditStructure.h"
 
 #include <QAction>
 #include <QApplication>
@@ -244,7 +245,7 @@ TEST_F(Report, AFailedReportKeepsThePdfThatWasThere) {
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("the report of last week");
     }
-    frame.App().GetDoc().m_bLoadsComplete = false;
+    EditFlags(frame.App().GetDoc()).m_bLoadsComplete = false;
     CReportDialog dialog(frame.App().GetDoc(), dir.filePath("portal.trabex").toStdString(),
                          frame.Messages(), &frame);
     dialog.show();

@@ -2,6 +2,7 @@
 
 #include "platform/MessageService.h"
 #include "results/BendingMom.h"
+#include "testsupport/EditStructure.h"
 #include "testsupport/RecordingMessageSink.h"
 #include "testsupport/RecordingViewHost.h"
 
@@ -36,7 +37,7 @@ TEST(SolutionViewFailure, ASingularFrameIsReportedOnceThenOnlyTheFrameIsShown) {
 
     Render(view, dc);
     EXPECT_EQ(messages.Messages(), std::vector<std::string>{kSingular});
-    EXPECT_FALSE(doc.m_bLoadsComplete);
+    EXPECT_FALSE(doc.Flags().m_bLoadsComplete);
     // The failing repaint still shows the chosen diagram's title, over no diagram.
     EXPECT_NE(dc.FindText("Structure Bending Moment Distribution:"), nullptr);
     EXPECT_TRUE(dc.OpsOfKind(DrawKind::Polygon).empty());
@@ -62,7 +63,7 @@ TEST(SolutionViewFailure, WithoutASinkTheFrameIsStillRefused) {
     CRecordingDC dc;
 
     Render(view, dc);
-    EXPECT_FALSE(doc.m_bLoadsComplete);
+    EXPECT_FALSE(doc.Flags().m_bLoadsComplete);
     EXPECT_NE(dc.FindText("Structure Bending Moment Distribution:"), nullptr);
 }
 
@@ -99,7 +100,7 @@ TEST_F(RenderingWithService, TheMessageComesOnceAfterTheRepaintAndNotWhenItsBoxC
     EXPECT_NE(dc.FindText("Good work!!"), nullptr);
 
     // The user completes the loads again and solves: the same failure is reported again, once.
-    doc.m_bLoadsComplete = true;
+    EditFlags(doc).m_bLoadsComplete = true;
     service.UserActed();
     Repaint();
     EXPECT_EQ(shown, (std::vector<std::string>{kSingular, kSingular}));

@@ -41,13 +41,13 @@ inline void Define(CTrabexDoc& doc, const std::vector<MemberEnds>& members) {
     s.GetProperties() = {group};
     bool pending = true;
     s.BuildJoints(pending);
-    doc.m_bJointsPending = pending;
-    doc.m_bPointsComplete = true;
-    doc.m_bJointsVerified = true;
-    doc.m_bPropertiesDefined = true;
-    doc.m_bLoadsDefined = true;
-    doc.m_bSupportsDefined = true;
-    doc.m_bLoadsComplete = true;
+    EditFlags(doc).m_bJointsPending = pending;
+    EditFlags(doc).m_bPointsComplete = true;
+    EditFlags(doc).m_bJointsVerified = true;
+    EditFlags(doc).m_bPropertiesDefined = true;
+    EditFlags(doc).m_bLoadsDefined = true;
+    EditFlags(doc).m_bSupportsDefined = true;
+    EditFlags(doc).m_bLoadsComplete = true;
 }
 
 // The 5 m cantilever fixed at (100, 100) with 10 kN downward at its tip (150, 100): the fixed

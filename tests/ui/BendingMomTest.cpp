@@ -76,7 +76,7 @@ TEST_F(SolutionView, WithNoDiagramChosenTheSolutionIsConfirmed) {
     EXPECT_EQ(second->state.textAlign & TA_HORIZONTAL_MASK, unsigned{TA_CENTER});
     EXPECT_TRUE(dc.OpsOfKind(DrawKind::Polygon).empty());
     EXPECT_TRUE(messages.Messages().empty());
-    EXPECT_TRUE(doc.m_bSolved);
+    EXPECT_TRUE(doc.Flags().m_bSolved);
     // Every font, pen and brush of the repaint has been put back.
     EXPECT_EQ(dc.State().font, CFont{});
     EXPECT_EQ(dc.State().pen, CPen{});
@@ -109,8 +109,8 @@ TEST_P(DiagramOnCommand, RepaintsWithItsTitleAndItsDiagramOnly) {
     problems::Cantilever(doc);
     ASSERT_TRUE(view.OnCmdMsg(c.id));
     EXPECT_EQ(host.Invalidations(), std::vector<bool>{true});
-    EXPECT_EQ(doc.m_bBMDShown, c.bmdShown);
-    EXPECT_EQ(doc.m_bSFDShown, c.sfdShown);
+    EXPECT_EQ(doc.Flags().m_bBMDShown, c.bmdShown);
+    EXPECT_EQ(doc.Flags().m_bSFDShown, c.sfdShown);
     EXPECT_EQ(view.m_bShowBMD, c.id == ID_BMD);
     EXPECT_EQ(view.m_bShowSFD, c.id == ID_SFD);
     EXPECT_EQ(view.m_bShowSway, c.id == ID_DISP);
@@ -150,11 +150,11 @@ TEST_F(SolutionView, ShearAfterBendingReplacesTheDiagramAndKeepsBothShown) {
     Render();
     EXPECT_EQ(dc.FindText("Structure Bending Moment Distribution:"), nullptr);
     EXPECT_NE(dc.FindText("Structure Shear Force Distribution:"), nullptr);
-    EXPECT_TRUE(doc.m_bBMDShown);
-    EXPECT_TRUE(doc.m_bSFDShown);
+    EXPECT_TRUE(doc.Flags().m_bBMDShown);
+    EXPECT_TRUE(doc.Flags().m_bSFDShown);
     view.OnDisp();
     EXPECT_FALSE(view.m_bShowSFD);
-    EXPECT_TRUE(doc.m_bSFDShown);
+    EXPECT_TRUE(doc.Flags().m_bSFDShown);
 }
 
 TEST_F(SolutionView, DrawsMembersNumbersJointsLengthsAndSupports) {

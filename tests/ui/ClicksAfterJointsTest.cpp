@@ -53,7 +53,7 @@ TEST(ClicksAfterJoints, TheMarkAndTheStatusBarSayWhereTheClickGoes) {
         } else if (c.built == Built::ByARepaint) {
             f.Repaint();
         }
-        ASSERT_EQ(f.doc.m_bJointsPending, c.built == Built::No);
+        ASSERT_EQ(f.doc.Flags().m_bJointsPending, c.built == Built::No);
         f.host.Clear();
 
         f.Click(c.at.x, c.at.y);

@@ -5,6 +5,7 @@
 #include "definition/TrabexView.h"
 #include "res/resource.h"
 #include "results/BendingMom.h"
+#include "testsupport/EditStructure.h"
 #include "testsupport/RecordingMessageSink.h"
 
 #include <gtest/gtest.h>
@@ -141,14 +142,14 @@ const RouteCase kCases[] = {
 };
 
 void SetStage(CTrabexDoc& doc, const Stage& s) {
-    doc.m_bPointsComplete = s.pointsComplete;
-    doc.m_bJointsVerified = s.jointsVerified;
-    doc.m_bPropertiesDefined = s.propertiesDefined;
-    doc.m_bLoadsDefined = s.loadsDefined;
-    doc.m_bSupportsDefined = s.supportsDefined;
-    doc.m_bLoadsComplete = s.loadsComplete;
-    doc.m_bBMDShown = s.bmdShown;
-    doc.m_bSFDShown = s.sfdShown;
+    EditFlags(doc).m_bPointsComplete = s.pointsComplete;
+    EditFlags(doc).m_bJointsVerified = s.jointsVerified;
+    EditFlags(doc).m_bPropertiesDefined = s.propertiesDefined;
+    EditFlags(doc).m_bLoadsDefined = s.loadsDefined;
+    EditFlags(doc).m_bSupportsDefined = s.supportsDefined;
+    EditFlags(doc).m_bLoadsComplete = s.loadsComplete;
+    EditFlags(doc).m_bBMDShown = s.bmdShown;
+    EditFlags(doc).m_bSFDShown = s.sfdShown;
 }
 
 Who WhoIs(CTrabexApp& app, const CCmdTarget* target) {
@@ -197,7 +198,7 @@ TEST(CommandRouting, DisabledCommandIsNotRun) {
     EXPECT_EQ(app.GetFrame().GetViews().size(), 1u);
     // Load Structure is disabled before verification, so the document's lock does not happen.
     EXPECT_FALSE(app.OnCommand(ID_DEFINE_LOAD));
-    EXPECT_FALSE(app.GetDoc().m_bGeometryLocked);
+    EXPECT_FALSE(app.GetDoc().Flags().m_bGeometryLocked);
 }
 
 // While the definition view is shown it answers Load Structure itself, so the document's
@@ -206,13 +207,13 @@ TEST(CommandRouting, LoadStructureIsTheDefinitionViewsWhileItIsShown) {
     CFakeFrameHost host;
     CRecordingMessageSink messages;
     CTrabexApp app(host, messages);
-    app.GetDoc().m_bJointsVerified = true;
+    EditFlags(app.GetDoc()).m_bJointsVerified = true;
     EXPECT_TRUE(app.OnCommand(ID_DEFINE_LOAD));
-    EXPECT_FALSE(app.GetDoc().m_bGeometryLocked);
-    EXPECT_FALSE(app.GetDoc().m_bLoadsDefined);
+    EXPECT_FALSE(app.GetDoc().Flags().m_bGeometryLocked);
+    EXPECT_FALSE(app.GetDoc().Flags().m_bLoadsDefined);
 
     app.GetDocument().OnDefineLoad();
-    EXPECT_TRUE(app.GetDoc().m_bGeometryLocked);
+    EXPECT_TRUE(app.GetDoc().Flags().m_bGeometryLocked);
 }
 
 TEST(CommandRouting, SolutionViewCommandsSetTheFlagsAndRepaint) {

@@ -32,17 +32,17 @@ CPureLoads PointLoad(double p, double at) {
 
 TEST(DefinitionCommands, LoadsCompleteWarnsUntilTheSupportsAreDrawn) {
     VerifiedFrame f;
-    f.doc.m_bBMDShown = f.doc.m_bSFDShown = true;
+    EditFlags(f.doc).m_bBMDShown = EditFlags(f.doc).m_bSFDShown = true;
     f.view.OnLoadsComplete();
-    EXPECT_TRUE(f.doc.m_bLoadsComplete);
-    EXPECT_FALSE(f.doc.m_bBMDShown);
-    EXPECT_FALSE(f.doc.m_bSFDShown);
+    EXPECT_TRUE(f.doc.Flags().m_bLoadsComplete);
+    EXPECT_FALSE(f.doc.Flags().m_bBMDShown);
+    EXPECT_FALSE(f.doc.Flags().m_bSFDShown);
     EXPECT_EQ(f.host.Invalidations(), (std::vector<bool>{true}));
     EXPECT_EQ(f.messages.Messages(), (std::vector<std::string>{kSupportsWarning}));
 
     f.messages.Clear();
     f.view.OnDrawSupport();
-    EXPECT_FALSE(f.doc.m_bSupportsNotDrawn);
+    EXPECT_FALSE(f.doc.Flags().m_bSupportsNotDrawn);
     EXPECT_EQ(f.host.Invalidations(), (std::vector<bool>{true, true}));
     f.view.OnLoadsComplete();
     EXPECT_TRUE(f.messages.Messages().empty());
@@ -63,8 +63,8 @@ TEST(DefinitionCommands, VerifyJointCoordinatesShowsTheLabelsBehindTheDialog) {
         EXPECT_TRUE(f.view.m_bLabelsShownWhileGridOpen);
         EXPECT_EQ(f.view.m_invalidationsBeforeGrid, (std::vector<bool>{true}));
         EXPECT_EQ(f.host.Invalidations(), (std::vector<bool>{true, true}));
-        EXPECT_EQ(f.doc.m_bShowJointLabels, !confirms);
-        EXPECT_EQ(f.doc.m_bJointsVerified, confirms);
+        EXPECT_EQ(f.doc.Flags().m_bShowJointLabels, !confirms);
+        EXPECT_EQ(f.doc.Flags().m_bJointsVerified, confirms);
     }
 }
 
@@ -89,7 +89,7 @@ TEST(DefinitionCommands, DefineBeamPropertiesOpensItsDialogOnly) {
     f.view.OnProperties();
     EXPECT_EQ(f.view.m_nPropertiesRuns, 1);
     EXPECT_TRUE(f.host.Invalidations().empty());
-    EXPECT_FALSE(f.doc.m_bPropertiesDefined);
+    EXPECT_FALSE(f.doc.Flags().m_bPropertiesDefined);
 }
 
 // Each confirmed Load Structure adds one set to the chosen beam and sets its length.
@@ -105,22 +105,22 @@ TEST(DefinitionCommands, LoadStructureAddsOneSetPerConfirmation) {
     EXPECT_EQ(beam.GetLoads()[1], PointLoad(-4, 2));
     EXPECT_EQ(beam.GetLength(), 11);
     EXPECT_TRUE(f.doc.GetStructure().GetBeams()[0].GetLoads().empty());
-    EXPECT_TRUE(f.doc.m_bLoadsDefined);
+    EXPECT_TRUE(f.doc.Flags().m_bLoadsDefined);
 }
 
 TEST(DefinitionCommands, LoadStructureStoresNothingOnCancelOrWithoutBeams) {
     VerifiedFrame cancelled;
     cancelled.view.OnDefineLoad();
     EXPECT_EQ(cancelled.view.m_nLoadsRuns, 1);
-    EXPECT_FALSE(cancelled.doc.m_bLoadsDefined);
+    EXPECT_FALSE(cancelled.doc.Flags().m_bLoadsDefined);
     EXPECT_TRUE(cancelled.doc.GetStructure().GetBeams()[0].GetLoads().empty());
 
     DefinitionFixture empty;
-    empty.doc.m_bJointsVerified = true;
+    EditFlags(empty.doc).m_bJointsVerified = true;
     empty.view.m_loadsAnswer = CConfirmedLoads{1, 5, PointLoad(10, 3)};
     empty.view.OnDefineLoad();
     EXPECT_EQ(empty.view.m_nLoadsRuns, 1);
-    EXPECT_FALSE(empty.doc.m_bLoadsDefined);
+    EXPECT_FALSE(empty.doc.Flags().m_bLoadsDefined);
 }
 
 // Beam 2 gets "F"/"N", joint 3 exactly the couple 5 and the vertical load 10; the numbering is
@@ -138,7 +138,7 @@ TEST(DefinitionCommands, DefineSupportsStoresTheConfirmedValues) {
     EXPECT_EQ(joint.GetCouple(), 5);
     EXPECT_EQ(joint.GetVertLoad(), 10);
     EXPECT_EQ(joint.GetHorizLoad(), 0);
-    EXPECT_TRUE(f.doc.m_bSupportsDefined);
+    EXPECT_TRUE(f.doc.Flags().m_bSupportsDefined);
     EXPECT_TRUE(f.doc.GetStructure().GetDofJoints().empty());
     EXPECT_TRUE(f.host.Invalidations().empty());
 }
@@ -148,19 +148,19 @@ TEST(DefinitionCommands, DefineSupportsCancelledStillRenumbers) {
     EditStructure(f.doc).GetDofJoints().emplace_back(1, CPoint{100, 300}, "N");
     f.view.OnSupport();
     EXPECT_EQ(f.view.m_nSupportRuns, 1);
-    EXPECT_FALSE(f.doc.m_bSupportsDefined);
+    EXPECT_FALSE(f.doc.Flags().m_bSupportsDefined);
     EXPECT_TRUE(f.doc.GetStructure().GetDofJoints().empty());
     EXPECT_EQ(f.doc.GetStructure().GetBeams()[0].GetEnd1Cond(), "N");
 }
 
 TEST(DefinitionCommands, DefineSupportsWithoutBeamsOpensNothing) {
     DefinitionFixture f;
-    f.doc.m_bJointsVerified = true;
+    EditFlags(f.doc).m_bJointsVerified = true;
     EditStructure(f.doc).GetDofJoints().emplace_back(1, CPoint{100, 300}, "N");
     f.view.m_supportsAnswer = CConfirmedSupports{1, "F", "F", 0, 0, 0, 0};
     f.view.OnSupport();
     EXPECT_EQ(f.view.m_nSupportRuns, 0);
-    EXPECT_FALSE(f.doc.m_bSupportsDefined);
+    EXPECT_FALSE(f.doc.Flags().m_bSupportsDefined);
     EXPECT_EQ(f.doc.GetStructure().GetDofJoints().size(), 1u);
 }
 
@@ -189,7 +189,7 @@ TEST(ConfirmedInput, RefusesWhatIsNotInTheProblem) {
         VerifiedFrame f;
         const bool stored = f.doc.ApplySupports({c.beam, "P", "f", c.joint, c.couple, 2, 3});
         EXPECT_EQ(stored, c.stored);
-        EXPECT_EQ(f.doc.m_bSupportsDefined, c.stored);
+        EXPECT_EQ(f.doc.Flags().m_bSupportsDefined, c.stored);
         const auto& beams = f.doc.GetStructure().GetBeams();
         EXPECT_EQ(beams[0].GetEnd1Cond() == "P" || beams[1].GetEnd1Cond() == "P", c.stored);
         for (const CJoint& joint : f.doc.GetStructure().GetJoints()) {
@@ -202,7 +202,7 @@ TEST(ConfirmedInput, RefusesWhatIsNotInTheProblem) {
          {std::pair{0, 5.0}, std::pair{3, 5.0}, std::pair{1, nan}, std::pair{1, HUGE_VAL}}) {
         VerifiedFrame f;
         EXPECT_FALSE(f.doc.ApplyLoads({beam, length, PointLoad(1, 1)}));
-        EXPECT_FALSE(f.doc.m_bLoadsDefined);
+        EXPECT_FALSE(f.doc.Flags().m_bLoadsDefined);
         EXPECT_TRUE(f.doc.GetStructure().GetBeams()[0].GetLoads().empty());
         EXPECT_EQ(f.doc.GetStructure().GetBeams()[0].GetLength(), 10);
     }
@@ -217,17 +217,17 @@ TEST(DefinitionCommands, FileNewStartsAgain) {
     f.view.m_loadsAnswer = CConfirmedLoads{1, 10, PointLoad(10, 3)};
     f.view.OnDefineLoad();
     f.view.OnLoadsComplete();
-    ASSERT_TRUE(f.doc.m_bGeometryLocked);
+    ASSERT_TRUE(f.doc.Flags().m_bGeometryLocked);
     f.messages.Clear();
     f.view.OnFileNew();
     EXPECT_EQ(f.messages.Messages(),
               (std::vector<std::string>{
                   "NOTE: You can not load previous data from the file after this\nprocedure!! "
                   "Define new Problem Or load another Job specification."}));
-    for (const StageFlag& stage : kStageFlags) {
-        EXPECT_EQ(f.doc.*stage.flag, stage.initial);
+    for (bool StageFlags::*flag : kStageFlags) {
+        EXPECT_EQ(f.doc.Flags().*flag, StageFlags{}.*flag);
     }
-    EXPECT_FALSE(f.doc.m_bGeometryLocked);
+    EXPECT_FALSE(f.doc.Flags().m_bGeometryLocked);
     EXPECT_TRUE(f.view.m_bCreateBeams);
     EXPECT_TRUE(f.doc.GetStructure().GetBeams().empty());
     f.Click(100, 300);

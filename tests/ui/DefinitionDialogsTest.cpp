@@ -37,7 +37,7 @@ struct Program {
         std::string error;
         EXPECT_TRUE(LoadProblemFile(doc, TRABEX_SOURCE_DIR "/examples/portal-frame", error))
             << error;
-        doc.m_ptOrigin = CPoint{40, 420};
+        doc.SetDrawingOrigin(CPoint{40, 420});
         window.Clear();
     }
     CScriptedDialogRunner& Dialogs() { return window.Dialogs(); }
@@ -47,11 +47,11 @@ struct Program {
 
 TEST(DefinitionDialogs, VerifyJointCordinatesShowsTheLabelsBehindTheGrid) {
     Program p;
-    p.doc.m_bJointsVerified = false;
+    EditFlags(p.doc).m_bJointsVerified = false;
     bool bLabelsWhileOpen = false;
     std::size_t nInvalidationsWhileOpen = 0;
     p.Dialogs().Expect(IDD_GRIDDLG, [&](CRecordingDialogHost& dlg) {
-        bLabelsWhileOpen = p.doc.m_bShowJointLabels;
+        bLabelsWhileOpen = p.doc.Flags().m_bShowJointLabels;
         nInvalidationsWhileOpen = p.window.Invalidations().size();
         dlg.Click(IDC_QueryJts);
         EXPECT_EQ(dlg.Grid(IDC_GRIDctrl).Text(2, 0), "18");
@@ -67,8 +67,8 @@ TEST(DefinitionDialogs, VerifyJointCordinatesShowsTheLabelsBehindTheGrid) {
     EXPECT_EQ(p.Dialogs().Messages(),
               std::vector<std::string>{"*N.B: Joint Data has been updated!!"});
     EXPECT_EQ(p.Joint(3).GetPos(), (CPoint{220, 360}));
-    EXPECT_TRUE(p.doc.m_bJointsVerified);
-    EXPECT_FALSE(p.doc.m_bShowJointLabels);
+    EXPECT_TRUE(p.doc.Flags().m_bJointsVerified);
+    EXPECT_FALSE(p.doc.Flags().m_bShowJointLabels);
 }
 
 // Joint 3, the right knee, raised 1 m after the beams exist: the beam and the column that end
@@ -135,12 +135,12 @@ TEST(DefinitionDialogs, LoadStructureAppendsOneLoadSetPerConfirmation) {
     EXPECT_EQ(loads[2].m_dPointPos, 3);
     EXPECT_EQ(loads[2].m_dUniformLoad, 0);
     EXPECT_EQ(p.Beam(2).GetLength(), 11.5);
-    EXPECT_TRUE(p.doc.m_bLoadsDefined);
+    EXPECT_TRUE(p.doc.Flags().m_bLoadsDefined);
 }
 
 TEST(DefinitionDialogs, LoadStructureCancelledStoresNothingButTheRadioChoiceStays) {
     Program p;
-    p.doc.m_bLoadsDefined = false;
+    EditFlags(p.doc).m_bLoadsDefined = false;
     p.Dialogs().Expect(IDD_LOAD, [](CRecordingDialogHost& dlg) {
         dlg.Type(IDC_EDITBEAMNUMB, "1");
         dlg.Type(IDC_EDITPOINTLOAD, "20");
@@ -149,8 +149,8 @@ TEST(DefinitionDialogs, LoadStructureCancelledStoresNothingButTheRadioChoiceStay
     });
     ASSERT_TRUE(p.app.OnCommand(ID_DEFINE_LOAD));
     EXPECT_TRUE(p.Beam(1).GetLoads().empty());
-    EXPECT_FALSE(p.doc.m_bLoadsDefined);
-    EXPECT_TRUE(p.doc.m_bSameMaterial);
+    EXPECT_FALSE(p.doc.Flags().m_bLoadsDefined);
+    EXPECT_TRUE(p.doc.Flags().m_bSameMaterial);
 }
 
 // Query Beam shows beam 2's 10 kN/m; OK unchanged asks first, and No adds nothing.
@@ -191,7 +191,7 @@ TEST(DefinitionDialogs, LoadStructureWithALengthOfZeroKeepsTheBeamsLength) {
 
 TEST(DefinitionDialogs, DefineSupportsSetsTheBeamEndsAndOneJointsLoads) {
     Program p;
-    p.doc.m_bSupportsDefined = false;
+    EditFlags(p.doc).m_bSupportsDefined = false;
     EditStructure(p.doc).GetDofJoints() = EditStructure(p.doc).GetJoints();
     p.Dialogs().Expect(IDD_SUPPORT, [](CRecordingDialogHost& dlg) {
         // Beam 1's own conditions are shown: its top is a normal joint, its foot fixed.
@@ -211,7 +211,7 @@ TEST(DefinitionDialogs, DefineSupportsSetsTheBeamEndsAndOneJointsLoads) {
     EXPECT_EQ(p.Joint(3).GetVertLoad(), 10);
     EXPECT_EQ(p.Joint(3).GetHorizLoad(), 0);
     EXPECT_EQ(p.Joint(2).GetHorizLoad(), 5);
-    EXPECT_TRUE(p.doc.m_bSupportsDefined);
+    EXPECT_TRUE(p.doc.Flags().m_bSupportsDefined);
     EXPECT_TRUE(p.doc.GetStructure().GetDofJoints().empty());
 }
 
@@ -310,7 +310,7 @@ TEST(DefinitionDialogs, WithoutBeamsTheSupportsDialogDoesNotOpenAndTheLoadsOneSt
     CFakeFrameHost frame;
     CRecordingMessageSink messages;
     CTrabexApp app(frame, messages);
-    app.GetDoc().m_bJointsVerified = true;
+    EditFlags(app.GetDoc()).m_bJointsVerified = true;
     auto& view = *app.GetFrame().GetActiveView();
     CScriptedDialogRunner& dialogs = frame.HostOf(view).Dialogs();
     dialogs.Expect(IDD_LOAD, [](CRecordingDialogHost& dlg) {
@@ -320,7 +320,7 @@ TEST(DefinitionDialogs, WithoutBeamsTheSupportsDialogDoesNotOpenAndTheLoadsOneSt
     ASSERT_TRUE(app.OnCommand(ID_DEFINE_LOAD));
     ASSERT_TRUE(app.OnCommand(ID_SUPPORT));
     EXPECT_EQ(dialogs.Opened(), std::vector<unsigned>{IDD_LOAD});
-    EXPECT_FALSE(app.GetDoc().m_bLoadsDefined);
+    EXPECT_FALSE(app.GetDoc().Flags().m_bLoadsDefined);
 }
 
 // Opened from its Edit command and cancelled at once, no dialog changes the problem; Verify
@@ -332,8 +332,8 @@ TEST(DefinitionDialogs, EveryDialogCancelledLeavesTheProblemAsItWas) {
         ASSERT_TRUE(p.app.OnCommand(nID));
         EXPECT_EQ(p.Dialogs().Opened().size(), 1u) << nID;
         if (nID == ID_JointsMenu) {
-            EXPECT_TRUE(p.doc.m_bShowJointLabels);
-            p.doc.m_bShowJointLabels = false;
+            EXPECT_TRUE(p.doc.Flags().m_bShowJointLabels);
+            EditFlags(p.doc).m_bShowJointLabels = false;
         }
         EXPECT_EQ(StoreProblemBytes(p.doc), before) << nID;
         EXPECT_TRUE(p.Dialogs().Messages().empty()) << nID;

@@ -1,4 +1,5 @@
 #include "DefinitionFixture.h"
+#include "testsupport/EditStructure.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ TEST(DefinitionDrawing, GridOfA1000By700Window) {
     DefinitionFixture f;
     CRecordingDC dc;
     f.view.OnEraseBkgnd(dc);
-    EXPECT_EQ(f.doc.m_ptOrigin, (CPoint{40, 660}));
+    EXPECT_EQ(f.doc.DrawingOrigin(), (CPoint{40, 660}));
 
     std::vector<int> majorY, majorX;
     std::set<int> midY, midX, minorY;
@@ -121,7 +122,7 @@ TEST(DefinitionDrawing, TitlesAndCaptions) {
         EXPECT_EQ(op->state.textAlign, TA_CENTER | TA_TOP);
         EXPECT_EQ(op->state.textColor, RGB(0, 0, 230));
     }
-    EXPECT_EQ(f.doc.m_ptOrigin, (CPoint{40, 560}));
+    EXPECT_EQ(f.doc.DrawingOrigin(), (CPoint{40, 560}));
 }
 
 // The number stands beside the middle of a column, below the middle of a level beam and a
@@ -227,7 +228,7 @@ TEST(DefinitionDrawing, PrintsTheScreenPictureOnA1000UnitPage) {
     DefinitionFixture f;
     f.Clicks({{100, 300}, {300, 300}});
     f.view.OnPointsDone();
-    f.doc.m_bJointsVerified = true;
+    EditFlags(f.doc).m_bJointsVerified = true;
     CRecordingDC dc(true);
     CPrintInfo info;
     info.m_rectDraw = CRect{0, 0, 4800, 6600};

@@ -2,6 +2,7 @@
 
 #include "definition/TrabexView.h"
 #include "document/TrabexDoc.h"
+#include "testsupport/EditStructure.h"
 #include "testsupport/RecordingDC.h"
 #include "testsupport/RecordingMessageSink.h"
 #include "testsupport/RecordingViewHost.h"
@@ -29,13 +30,13 @@ public:
 protected:
     void RunJointGridDialog() override {
         ++m_nJointGridRuns;
-        m_bLabelsShownWhileGridOpen = GetDocument()->m_bShowJointLabels;
+        m_bLabelsShownWhileGridOpen = GetDocument()->Flags().m_bShowJointLabels;
         if (auto* host = dynamic_cast<CRecordingViewHost*>(GetHost())) {
             m_invalidationsBeforeGrid = host->Invalidations();
         }
         if (m_bGridConfirms) {
-            GetDocument()->m_bJointsVerified = true;
-            GetDocument()->m_bShowJointLabels = false;
+            EditFlags(*GetDocument()).m_bJointsVerified = true;
+            EditFlags(*GetDocument()).m_bShowJointLabels = false;
         }
     }
     void RunPropertiesDialog() override { ++m_nPropertiesRuns; }
@@ -78,8 +79,8 @@ struct DefinitionFixture {
     }
     // The joints verified as the joint grid dialog's OK leaves them, then one repaint.
     CRecordingDC VerifyAndRepaint() {
-        doc.m_bJointsVerified = true;
-        doc.m_bShowJointLabels = false;
+        EditFlags(doc).m_bJointsVerified = true;
+        EditFlags(doc).m_bShowJointLabels = false;
         return Repaint();
     }
 };

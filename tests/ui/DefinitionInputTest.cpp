@@ -58,9 +58,9 @@ TEST(DefinitionClicks, NeverRunTheStructurePass) {
     f.Click(100, 300);
     EXPECT_TRUE(f.messages.Messages().empty());
     EXPECT_TRUE(f.host.Invalidations().empty());
-    EXPECT_FALSE(f.doc.m_bPointsComplete);
+    EXPECT_FALSE(f.doc.Flags().m_bPointsComplete);
     EXPECT_TRUE(f.doc.GetStructure().GetJoints().empty());
-    EXPECT_TRUE(f.doc.m_bJointsPending);
+    EXPECT_TRUE(f.doc.Flags().m_bJointsPending);
 }
 
 TEST(DefinitionClicks, LockedInputTakesNoPoint) {
@@ -78,8 +78,8 @@ TEST(DefinitionStructurePass, ZeroOrOddPointsGiveTheMessageAndChangeNothing) {
         f.Clicks(points);
         f.view.OnPointsDone();
         EXPECT_EQ(f.messages.Messages(), (std::vector<std::string>{kPointsMessage}));
-        EXPECT_FALSE(f.doc.m_bPointsComplete);
-        EXPECT_TRUE(f.doc.m_bJointsPending);
+        EXPECT_FALSE(f.doc.Flags().m_bPointsComplete);
+        EXPECT_TRUE(f.doc.Flags().m_bJointsPending);
         EXPECT_TRUE(f.doc.GetStructure().GetJoints().empty());
     }
 }
@@ -121,8 +121,8 @@ TEST(DefinitionStructurePass, PQQ2RMakesThreeJointsAndTwoBeams) {
     EXPECT_EQ(joints[1].GetPos(), q);
     EXPECT_EQ(joints[2].GetPos(), r);
     EXPECT_EQ(joints[1].GetJoint(), 2);
-    EXPECT_TRUE(f.doc.m_bPointsComplete);
-    EXPECT_FALSE(f.doc.m_bJointsPending);
+    EXPECT_TRUE(f.doc.Flags().m_bPointsComplete);
+    EXPECT_FALSE(f.doc.Flags().m_bJointsPending);
     EXPECT_TRUE(f.messages.Messages().empty());
     // Circles on the three joints, drawn on the window with its own defaults.
     const auto circles = f.host.Window().OpsOfKind(DrawKind::Ellipse);
@@ -146,7 +146,7 @@ TEST(DefinitionStructurePass, PQQ2RMakesThreeJointsAndTwoBeams) {
     EXPECT_EQ(beams[1].GetEnd2(), q);
     EXPECT_EQ(beams[0].GetLength(), 20);
     EXPECT_EQ(beams[1].GetLength(), 20);
-    EXPECT_TRUE(f.doc.m_bGeometryLocked);
+    EXPECT_TRUE(f.doc.Flags().m_bGeometryLocked);
     EXPECT_FALSE(f.view.m_bCreateBeams);
 }
 
@@ -206,14 +206,14 @@ TEST(DefinitionStructurePass, RunsOnEveryRepaint) {
     s.GetBeams()[0].SetEnd1Cond("F");
     bool pending = true;
     s.BuildJoints(pending);
-    loaded.doc.m_bJointsPending = pending;
-    loaded.doc.m_bPointsComplete = true;
-    loaded.doc.m_bJointsVerified = true;
+    EditFlags(loaded.doc).m_bJointsPending = pending;
+    EditFlags(loaded.doc).m_bPointsComplete = true;
+    EditFlags(loaded.doc).m_bJointsVerified = true;
     loaded.Repaint();
     EXPECT_TRUE(loaded.messages.Messages().empty());
     EXPECT_EQ(s.GetBeams()[0].GetEnd1(), (CPoint{100, 100}));
     EXPECT_EQ(s.GetBeams()[0].GetEnd2Cond(), "F");
-    EXPECT_TRUE(loaded.doc.m_bGeometryLocked);
+    EXPECT_TRUE(loaded.doc.Flags().m_bGeometryLocked);
 }
 
 // Points read from a file may lie anywhere a file allows. Beams are made only when they make a
@@ -244,13 +244,13 @@ TEST(DefinitionStructurePass, MakesNoBeamsAFileCouldNotHold) {
         SCOPED_TRACE(c.name);
         DefinitionFixture f;
         EditStructure(f.doc).GetPoints() = c.points;
-        f.doc.m_bJointsPending = true;
+        EditFlags(f.doc).m_bJointsPending = true;
         f.VerifyAndRepaint();
         f.Repaint();
         const bool made = std::string(c.message).empty();
         EXPECT_EQ(f.doc.GetStructure().GetBeams().size(), made ? c.points.size() / 2 : 0u);
-        EXPECT_EQ(f.doc.m_bJointsVerified, made);
-        EXPECT_EQ(f.doc.m_bGeometryLocked, made);
+        EXPECT_EQ(f.doc.Flags().m_bJointsVerified, made);
+        EXPECT_EQ(f.doc.Flags().m_bGeometryLocked, made);
         EXPECT_EQ(f.messages.Messages(),
                   made ? std::vector<std::string>{} : std::vector<std::string>{c.message});
     }
@@ -282,7 +282,7 @@ TEST(DefinitionStructurePass, OrdersBeamEndsAsTheCommandLineSolverDoes) {
             beam.ComputeLength();
             beam.SetEnd1Cond("F");
         }
-        shown.doc.m_bJointsVerified = c.verified;
+        EditFlags(shown.doc).m_bJointsVerified = c.verified;
         CTrabexDoc solved = shown.doc;
 
         shown.Repaint();

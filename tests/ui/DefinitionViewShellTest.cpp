@@ -20,12 +20,12 @@ TEST(DefinitionViewShell, FileNewResetsTheProblemAndItsFileIdentity) {
     CTrabexDoc& doc = app.GetDoc();
     auto& view = dynamic_cast<CTrabexView&>(*app.GetFrame().GetActiveView());
     // Every stage flag away from its start value, the Same choice made, the input locked.
-    for (const StageFlag& stage : kStageFlags) {
-        doc.*stage.flag = !stage.initial;
+    for (bool StageFlags::*flag : kStageFlags) {
+        EditFlags(doc).*flag = !(StageFlags{}.*flag);
     }
-    doc.m_bSameMaterial = true;
-    doc.m_bGeometryLocked = true;
-    doc.m_ptOrigin = CPoint{40, 420};
+    EditFlags(doc).m_bSameMaterial = true;
+    EditFlags(doc).m_bGeometryLocked = true;
+    doc.SetDrawingOrigin(CPoint{40, 420});
     view.m_bCreateBeams = false;
     app.GetDocument().SetPathName("/jobs/portal");
     auto& s = EditStructure(doc);
@@ -39,15 +39,15 @@ TEST(DefinitionViewShell, FileNewResetsTheProblemAndItsFileIdentity) {
     ASSERT_TRUE(app.OnCommand(ID_FILE_NEW));
 
     EXPECT_EQ(messages.Messages(), (std::vector<std::string>{kNewMessage}));
-    for (const StageFlag& stage : kStageFlags) {
-        if (stage.flag != &CTrabexDoc::m_bSameMaterial) {
-            EXPECT_EQ(doc.*stage.flag, stage.initial);
+    for (bool StageFlags::*flag : kStageFlags) {
+        if (flag != &StageFlags::m_bSameMaterial) {
+            EXPECT_EQ(doc.Flags().*flag, StageFlags{}.*flag);
         }
     }
-    EXPECT_TRUE(doc.m_bSameMaterial);
-    EXPECT_FALSE(doc.m_bGeometryLocked);
+    EXPECT_TRUE(doc.Flags().m_bSameMaterial);
+    EXPECT_FALSE(doc.Flags().m_bGeometryLocked);
     EXPECT_TRUE(view.m_bCreateBeams);
-    EXPECT_EQ(doc.m_ptOrigin, (CPoint{40, 420}));
+    EXPECT_EQ(doc.DrawingOrigin(), (CPoint{40, 420}));
     EXPECT_TRUE(s.GetPoints().empty());
     EXPECT_TRUE(s.GetJoints().empty());
     EXPECT_TRUE(s.GetDofJoints().empty());
@@ -69,12 +69,12 @@ TEST(DefinitionViewShell, NewFromTheManualKeepsTheProblem) {
     CFakeFrameHost host;
     CRecordingMessageSink messages;
     CTrabexApp app(host, messages);
-    app.GetDoc().m_bPointsComplete = true;
+    EditFlags(app.GetDoc()).m_bPointsComplete = true;
     EditStructure(app.GetDoc()).GetPoints() = {CPoint{50, 50}, CPoint{150, 50}};
     ASSERT_TRUE(app.OnCommand(ID_MANUAL));
     ASSERT_TRUE(app.OnCommand(ID_FILE_NEW));
     EXPECT_TRUE(messages.Messages().empty());
-    EXPECT_TRUE(app.GetDoc().m_bPointsComplete);
+    EXPECT_TRUE(app.GetDoc().Flags().m_bPointsComplete);
     EXPECT_EQ(app.GetDoc().GetStructure().GetPoints().size(), 2u);
     EXPECT_EQ(host.m_title, "Untitled - Trabex");
 }

@@ -31,7 +31,7 @@ protected:
     std::string WriteProblem(const std::string& name) {
         CTrabexDoc doc;
         EditStructure(doc).GetPoints() = {CPoint{100, 300}, CPoint{300, 300}};
-        doc.m_bPointsComplete = true;
+        EditFlags(doc).m_bPointsComplete = true;
         const auto bytes = StoreProblemBytes(doc);
         const std::string path = (m_dir / name).string();
         std::ofstream(path, std::ios::binary)
@@ -57,7 +57,7 @@ TEST_F(DocumentFile, OpenReplacesTheProblemAndNamesTheWindow) {
     ASSERT_TRUE(app.OnCommand(ID_FILE_OPEN));
     EXPECT_TRUE(m_messages.Messages().empty());
     EXPECT_EQ(app.GetDoc().GetStructure().GetPoints().size(), 2u);
-    EXPECT_TRUE(app.GetDoc().m_bPointsComplete);
+    EXPECT_TRUE(app.GetDoc().Flags().m_bPointsComplete);
     EXPECT_EQ(m_host.m_title, "portal - Trabex");
     EXPECT_EQ(app.GetDocument().GetPathName(), path);
     EXPECT_EQ(m_host.m_stored, (std::vector<std::string>{path}));
@@ -70,7 +70,7 @@ TEST_F(DocumentFile, DamagedFileShowsTheLoadersMessageAndChangesNothing) {
     const std::string bad = WriteBytes("bad", std::string("\x05\x00\x00", 3));
     CTrabexApp app(m_host, m_messages);
     ASSERT_TRUE(app.OpenDocumentFile(good));
-    app.GetDoc().m_bLoadsDefined = true;
+    EditFlags(app.GetDoc()).m_bLoadsDefined = true;
 
     EXPECT_FALSE(app.OpenDocumentFile(bad));
 
@@ -79,7 +79,7 @@ TEST_F(DocumentFile, DamagedFileShowsTheLoadersMessageAndChangesNothing) {
     ASSERT_FALSE(LoadProblemFile(scratch, bad, expected));
     EXPECT_EQ(m_messages.Messages(), (std::vector<std::string>{expected}));
     EXPECT_EQ(app.GetDoc().GetStructure().GetPoints().size(), 2u);
-    EXPECT_TRUE(app.GetDoc().m_bLoadsDefined);
+    EXPECT_TRUE(app.GetDoc().Flags().m_bLoadsDefined);
     EXPECT_EQ(app.GetDocument().GetPathName(), good);
     EXPECT_EQ(m_host.m_title, "good - Trabex");
 }

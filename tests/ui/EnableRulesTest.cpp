@@ -6,6 +6,7 @@
 #include "document/TrabexDoc.h"
 #include "res/resource.h"
 #include "results/BendingMom.h"
+#include "testsupport/EditStructure.h"
 #include "testsupport/RecordingMessageSink.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@
 
 namespace {
 
-using Flag = bool CTrabexDoc::*;
+using Flag = bool StageFlags::*;
 
 struct NamedFlag {
     Flag flag;
@@ -34,12 +35,12 @@ struct EnableRule {
     std::vector<NamedFlag> required;
 };
 
-const NamedFlag kPointsComplete{&CTrabexDoc::m_bPointsComplete, "points_complete"};
-const NamedFlag kLoadsDefined{&CTrabexDoc::m_bLoadsDefined, "loads_defined"};
-const NamedFlag kSupportsDefined{&CTrabexDoc::m_bSupportsDefined, "supports_defined"};
-const NamedFlag kLoadsComplete{&CTrabexDoc::m_bLoadsComplete, "loads_complete"};
-const NamedFlag kBmdShown{&CTrabexDoc::m_bBMDShown, "bmd_shown"};
-const NamedFlag kSfdShown{&CTrabexDoc::m_bSFDShown, "sfd_shown"};
+const NamedFlag kPointsComplete{&StageFlags::m_bPointsComplete, "points_complete"};
+const NamedFlag kLoadsDefined{&StageFlags::m_bLoadsDefined, "loads_defined"};
+const NamedFlag kSupportsDefined{&StageFlags::m_bSupportsDefined, "supports_defined"};
+const NamedFlag kLoadsComplete{&StageFlags::m_bLoadsComplete, "loads_complete"};
+const NamedFlag kBmdShown{&StageFlags::m_bBMDShown, "bmd_shown"};
+const NamedFlag kSfdShown{&StageFlags::m_bSFDShown, "sfd_shown"};
 
 // Solve Problem needs the frame drawn, loaded, supported and the loads closed; Problem
 // Specification (View menu) the same stages short of closing the loads; the results dialog both
@@ -73,11 +74,7 @@ std::vector<Flag> RequiredFlags(const EnableRule& rule) {
 }
 
 std::vector<Flag> EveryStageFlag() {
-    std::vector<Flag> flags;
-    for (const StageFlag& f : kStageFlags) {
-        flags.push_back(f.flag);
-    }
-    return flags;
+    return {kStageFlags.begin(), kStageFlags.end()};
 }
 
 std::vector<Flag> Without(std::vector<Flag> flags, Flag missing) {
@@ -107,8 +104,8 @@ std::vector<EnableCase> MakeCases() {
 }
 
 void SetStageFlags(CTrabexDoc& doc, const std::vector<Flag>& set) {
-    for (const StageFlag& f : kStageFlags) {
-        doc.*f.flag = std::ranges::find(set, f.flag) != set.end();
+    for (Flag flag : kStageFlags) {
+        EditFlags(doc).*flag = std::ranges::find(set, flag) != set.end();
     }
 }
 

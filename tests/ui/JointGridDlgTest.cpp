@@ -20,8 +20,8 @@ constexpr CRect kArea{40, 40, 960, 400};
 struct Problem {
     CTrabexDoc doc;
     Problem() {
-        doc.m_ptOrigin = CPoint{40, 400};
-        doc.m_bShowJointLabels = true;
+        doc.SetDrawingOrigin(CPoint{40, 400});
+        EditFlags(doc).m_bShowJointLabels = true;
         EditStructure(doc).GetJoints() = {CJoint(1, {163, 288}, "N"), CJoint(2, {40, 400}, "N"),
                                           CJoint(3, {340, 350}, "N")};
     }
@@ -126,13 +126,13 @@ TEST(JointGridDlg, UpdateMovesTheJointsToTheCellsAndVerifiesThem) {
     EXPECT_EQ(f.host.Messages(), std::vector<std::string>{kUpdated});
     // (163, 288), shown as 12.3 and 11.2, stays; 30.56 m is 305.6 px, the nearest pixel 306.
     EXPECT_EQ(f.problem.Positions(), (std::vector<CPoint>{{163, 288}, {40, 400}, {346, 340}}));
-    EXPECT_TRUE(f.problem.doc.m_bJointsVerified);
-    EXPECT_TRUE(f.problem.doc.m_bShowJointLabels);
+    EXPECT_TRUE(f.problem.doc.Flags().m_bJointsVerified);
+    EXPECT_TRUE(f.problem.doc.Flags().m_bShowJointLabels);
     EXPECT_TRUE(f.host.IsEnabled(IDOK));
 
     f.host.Click(IDOK);
     EXPECT_EQ(f.host.Result(), IDOK);
-    EXPECT_FALSE(f.problem.doc.m_bShowJointLabels);
+    EXPECT_FALSE(f.problem.doc.Flags().m_bShowJointLabels);
 }
 
 TEST(JointGridDlg, CancelAfterUpdateKeepsTheMovesAndTheLabels) {
@@ -148,8 +148,8 @@ TEST(JointGridDlg, CancelAfterUpdateKeepsTheMovesAndTheLabels) {
         EXPECT_EQ(host.Result(), IDCANCEL);
     }
     EXPECT_EQ(problem.Positions()[0], (CPoint{200, 288}));
-    EXPECT_TRUE(problem.doc.m_bJointsVerified);
-    EXPECT_TRUE(problem.doc.m_bShowJointLabels);
+    EXPECT_TRUE(problem.doc.Flags().m_bJointsVerified);
+    EXPECT_TRUE(problem.doc.Flags().m_bShowJointLabels);
     // The next opening starts with OK disabled again.
     CJointGridDlg again(problem.doc, kArea);
     CRecordingDialogHost host(again);
@@ -196,7 +196,7 @@ TEST(JointGridDlg, UpdateRefusesABadCellAndMovesNothing) {
         EXPECT_EQ(f.host.Messages(), std::vector<std::string>{c.message});
         EXPECT_EQ(f.Grid().Focus(), (std::pair{c.row, c.column}));
         EXPECT_EQ(f.problem.Positions(), before);
-        EXPECT_FALSE(f.problem.doc.m_bJointsVerified);
+        EXPECT_FALSE(f.problem.doc.Flags().m_bJointsVerified);
         EXPECT_FALSE(f.host.IsEnabled(IDOK));
     }
 }

@@ -259,7 +259,7 @@ TEST(LoadsDlg, QueryOnAFreshDialogSpeaksOfThePropertyThenFillsTheBeam) {
 
 TEST(LoadsDlg, QueryShowsSameWhenTheDocumentSaysSo) {
     Fixture f;
-    f.problem.doc.m_bSameMaterial = true;
+    EditFlags(f.problem.doc).m_bSameMaterial = true;
     f.Type("2", "0", "5");
     f.host.Click(IDUPLOAD);
     EXPECT_TRUE(f.host.Messages().empty());
@@ -331,13 +331,13 @@ TEST(LoadsDlg, UnloadWithBeamZeroRemovesNothingButClearsTheFields) {
 TEST(LoadsDlg, TheRadioButtonsSetTheDocumentAtOnceAndCancelKeepsIt) {
     Fixture f;
     f.host.Click(IDC_RADIO_SAME);
-    EXPECT_TRUE(f.problem.doc.m_bSameMaterial);
+    EXPECT_TRUE(f.problem.doc.Flags().m_bSameMaterial);
     f.host.Click(IDC_RADIO_DIFFER);
-    EXPECT_FALSE(f.problem.doc.m_bSameMaterial);
+    EXPECT_FALSE(f.problem.doc.Flags().m_bSameMaterial);
     f.host.Click(IDC_RADIO_SAME);
     f.host.Click(IDCANCEL);
     EXPECT_EQ(f.host.Result(), IDCANCEL);
-    EXPECT_TRUE(f.problem.doc.m_bSameMaterial);
+    EXPECT_TRUE(f.problem.doc.Flags().m_bSameMaterial);
 }
 
 // Query Beam puts the beam's last load set into the fields; OK would add it once more.

@@ -113,7 +113,7 @@ TEST(PropertiesDlg, OkStoresTheGroupOnlyWhenEveryFieldIsAccepted) {
         if (c.message == nullptr) {
             EXPECT_TRUE(host.Messages().empty());
             EXPECT_EQ(host.Result(), IDOK);
-            EXPECT_TRUE(doc.m_bPropertiesDefined);
+            EXPECT_TRUE(doc.Flags().m_bPropertiesDefined);
             ASSERT_EQ(doc.GetStructure().GetProperties().size(), 1u);
             continue;
         }
@@ -122,7 +122,7 @@ TEST(PropertiesDlg, OkStoresTheGroupOnlyWhenEveryFieldIsAccepted) {
         EXPECT_EQ(host.Focus(), c.focus);
         EXPECT_TRUE(host.IsFocusTextSelected());
         EXPECT_TRUE(doc.GetStructure().GetProperties().empty());
-        EXPECT_FALSE(doc.m_bPropertiesDefined);
+        EXPECT_FALSE(doc.Flags().m_bPropertiesDefined);
     }
 }
 
@@ -234,7 +234,7 @@ TEST(PropertiesDlg, QueryOnAFreshDialogSpeaksOfTheAreaThenShowsTheGroup) {
     EXPECT_EQ(host.Text(IDC_YOUNGSMOD), "205");
     EXPECT_TRUE(host.IsOpen());
     EXPECT_EQ(doc.GetStructure().GetProperties(), before);
-    EXPECT_FALSE(doc.m_bPropertiesDefined);
+    EXPECT_FALSE(doc.Flags().m_bPropertiesDefined);
 }
 
 TEST(PropertiesDlg, QueryForAMissingNumberShowsTheFieldsAsRead) {
@@ -264,7 +264,7 @@ TEST(PropertiesDlg, CancelStoresNothing) {
     host.Click(IDCANCEL);
     EXPECT_EQ(host.Result(), IDCANCEL);
     EXPECT_TRUE(doc.GetStructure().GetProperties().empty());
-    EXPECT_FALSE(doc.m_bPropertiesDefined);
+    EXPECT_FALSE(doc.Flags().m_bPropertiesDefined);
 }
 
 } // namespace

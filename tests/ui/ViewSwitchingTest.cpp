@@ -4,6 +4,7 @@
 #include "definition/TrabexView.h"
 #include "res/resource.h"
 #include "results/BendingMom.h"
+#include "testsupport/EditStructure.h"
 #include "testsupport/RecordingDC.h"
 #include "testsupport/RecordingMessageSink.h"
 
@@ -28,8 +29,9 @@ struct Shell {
     }
     void MakeSolvable() {
         CTrabexDoc& doc = app.GetDoc();
-        doc.m_bPointsComplete = doc.m_bLoadsDefined = doc.m_bSupportsDefined = true;
-        doc.m_bLoadsComplete = true;
+        EditFlags(doc).m_bPointsComplete = EditFlags(doc).m_bLoadsDefined =
+            EditFlags(doc).m_bSupportsDefined = true;
+        EditFlags(doc).m_bLoadsComplete = true;
     }
 };
 
