@@ -43,9 +43,10 @@ AnalysisOutcome SolveProblem(CTrabexDoc& doc, CMessageSink& messages,
     done(AnalysisStage::Solution);
     if (!doc.m_bLoadsComplete) {
         // Nothing of a refused solution, nor of an earlier one, may be shown as its result.
-        structure.DropResults();
+        doc.DropResults();
         return AnalysisOutcome::Failed;
     }
+    doc.ResultsFound();
     return AnalysisOutcome::Solved;
 }
 

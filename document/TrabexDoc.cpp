@@ -51,7 +51,32 @@ CTrabexDoc::CTrabexDoc() {
 }
 
 void CTrabexDoc::ModelChanged() {
+    DropResults();
+}
+
+void CTrabexDoc::DropResults() {
     m_structure.DropResults();
+    SetResultsRevision(0);
+}
+
+void CTrabexDoc::ResultsFound() {
+    if (m_nResultsRevision == 0) {
+        SetResultsRevision(++m_nLastResultsRevision);
+    }
+}
+
+void CTrabexDoc::SetResultsRevision(std::uint64_t revision) noexcept {
+    if (revision == m_nResultsRevision) {
+        return;
+    }
+    m_nResultsRevision = revision;
+    if (m_resultsListener) {
+        m_resultsListener();
+    }
+}
+
+void CTrabexDoc::SetResultsListener(std::function<void()> listener) {
+    m_resultsListener = std::move(listener);
 }
 
 CBeam* CTrabexDoc::FindBeam(int nBeam) {
@@ -72,7 +97,7 @@ void CTrabexDoc::NewProblem() {
     m_structure.GetJoints().clear();
     m_structure.GetPoints().clear();
     m_structure.GetBeams().clear();
-    m_structure.DropResults();
+    DropResults();
     SetGeometryLock("reset");
     if (m_newProblemListener) {
         m_newProblemListener();
@@ -84,7 +109,8 @@ void CTrabexDoc::SetNewProblemListener(std::function<void()> listener) {
 }
 
 // Only swaps and plain assignments, so the document cannot end half replaced. The beams taken
-// over were never solved; a new problem must never be analysed with the previous numbering.
+// over were never solved; a new problem must never be analysed with the previous numbering, and
+// nothing shows the previous problem's results as its own.
 void CTrabexDoc::TakeOver(CTrabexDoc& fresh) noexcept {
     CStructure& source = fresh.m_structure;
     m_structure.GetBeams().swap(source.GetBeams());
@@ -97,6 +123,7 @@ void CTrabexDoc::TakeOver(CTrabexDoc& fresh) noexcept {
     for (const StageFlag& stage : kStageFlags) {
         this->*stage.flag = fresh.*stage.flag;
     }
+    SetResultsRevision(0);
 }
 
 void CTrabexDoc::ReplaceStructure(CStructure structure) {
@@ -346,7 +373,7 @@ void CTrabexDoc::MarkShearForcesShown() {
 
 void CTrabexDoc::RefuseResults() {
     m_bLoadsComplete = false;
-    m_structure.DropResults();
+    DropResults();
 }
 
 // The structure's lists, the drawing origin, then the stage flags in their file order.

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -105,6 +106,15 @@ public:
     // are completed again.
     void RefuseResults();
 
+    // Which results the document holds, for a window that shows them: 0 while it holds none (a
+    // new problem, one taken over from a file, a changed model, refused results), and from a
+    // solution on a number that no earlier results of this document had. Solving the same model
+    // again keeps the number: its results are the same.
+    std::uint64_t ResultsRevision() const { return m_nResultsRevision; }
+    // Heard each time ResultsRevision changes, from inside the operation that changed it (a
+    // repaint's solution among them); it must not throw.
+    void SetResultsListener(std::function<void()> listener);
+
     void Serialize(CArchive& ar);
 
     bool m_bGeometryLocked = false;
@@ -132,10 +142,18 @@ private:
     void ResetStageFlags();
     // The one place where a change of the model makes every result stale.
     void ModelChanged();
+    // The structure's results and their revision go.
+    void DropResults();
+    // The model as it stands was solved: new results, unless the document holds them already.
+    void ResultsFound();
+    void SetResultsRevision(std::uint64_t revision) noexcept;
     CBeam* FindBeam(int nBeam);
 
     CStructure m_structure;
     std::function<void()> m_newProblemListener;
+    std::uint64_t m_nResultsRevision = 0;
+    std::uint64_t m_nLastResultsRevision = 0;
+    std::function<void()> m_resultsListener;
 };
 
 struct StageFlag {

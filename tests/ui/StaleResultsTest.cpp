@@ -124,6 +124,7 @@ protected:
         Show(&CBendingMom::OnSfd);
         before = ReadResults(doc);
         ASSERT_TRUE(before.messages.empty());
+        ASSERT_NE(doc.ResultsRevision(), 0u);
     }
 
     // The command, then the repaint it asks for: the repaint solves the problem again.
@@ -143,6 +144,8 @@ protected:
 
 TEST_P(ChangeAfterBothDiagrams, GivesTheNewNumbersOrAsksForTheDiagramsNeverTheOldOnes) {
     GetParam().apply(doc);
+    // The windows that show results hear that these are gone.
+    EXPECT_EQ(doc.ResultsRevision(), 0u);
     // Solved again with the shear diagram still chosen: the moments were not viewed since.
     Show(&CBendingMom::OnSfd);
     const Results unviewed = ReadResults(doc);
