@@ -206,34 +206,8 @@ void CQtMainFrame::RunCommand(unsigned nID) {
     if (nID != ID_ZOOM_IN && nID != ID_ZOOM_OUT && nID != ID_ZOOM_FIT) {
         m_messages.UserActed();
     }
-    // The tables and the report are windows of their own, not parts of the views: the frame
-    // opens them.
-    if (nID == ID_RESULT_TABLES) {
-        OpenResultTables();
-    } else if (nID == ID_REPORT) {
-        OpenReport();
-    } else {
-        m_app->OnCommand(nID);
-    }
+    m_app->OnCommand(nID);
     UpdateCommandStates();
-}
-
-// Only a solved problem has results; the menu item waits for the solution too.
-void CQtMainFrame::OpenResultTables() {
-    CTrabexDoc& doc = m_app->GetDoc();
-    if (!doc.m_bSolved || !doc.m_bLoadsComplete) {
-        return;
-    }
-    ShowResultTables(this, ResultTables(doc.GetStructure(), doc.SummariseSamples()));
-}
-
-void CQtMainFrame::OpenReport() {
-    CTrabexDoc& doc = m_app->GetDoc();
-    if (!doc.m_bSolved || !doc.m_bLoadsComplete) {
-        return;
-    }
-    CReportDialog dialog(doc, m_app->GetDocument().GetPathName(), m_messages, this);
-    dialog.exec();
 }
 
 void CQtMainFrame::UpdateCommandStates() {
@@ -346,6 +320,17 @@ std::optional<std::string> CQtMainFrame::PromptSaveFileName(const std::string& s
 void CQtMainFrame::ShowAbout() {
     CAboutDlg about(this);
     about.exec();
+}
+
+void CQtMainFrame::ShowResultTables() {
+    CTrabexDoc& doc = m_app->GetDoc();
+    ::ShowResultTables(this, ResultTables(doc.GetStructure(), doc.SummariseSamples()));
+}
+
+// Modal: the problem cannot change while the report is being written.
+void CQtMainFrame::ShowReport() {
+    CReportDialog dialog(m_app->GetDoc(), m_app->GetDocument().GetPathName(), m_messages, this);
+    dialog.exec();
 }
 
 void CQtMainFrame::PrintSetup() {

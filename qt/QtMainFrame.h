@@ -45,6 +45,8 @@ public:
     std::optional<std::string> PromptOpenFileName() override;
     std::optional<std::string> PromptSaveFileName(const std::string& suggested) override;
     void ShowAbout() override;
+    void ShowResultTables() override;
+    void ShowReport() override;
     void PrintSetup() override;
     bool PrintViewDirect(CView& view, const std::string& pdfPath) override;
     void Exit() override;
@@ -71,8 +73,6 @@ private:
     void LabelPrint(QPrinter& printer);
     // The zoom of each problem file lives in the settings store, never in the file.
     void RememberZoom();
-    void OpenResultTables();
-    void OpenReport();
 
     CMessageService m_messages;
     QStackedWidget* m_pStack = nullptr;
