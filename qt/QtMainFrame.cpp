@@ -9,7 +9,6 @@
 #include "ToolBarIcons.h"
 #include "app/CommandTable.h"
 #include "app/TrabexApp.h"
-#include "document/ResultTables.h"
 #include "platform/ScrollView.h"
 #include "res/resource.h"
 
@@ -75,11 +74,20 @@ CQtMainFrame::CQtMainFrame(CMessageService::Presenter presenter)
     BuildStatusBar();
     resize(1024, 768);
     m_app = std::make_unique<CTrabexApp>(*this, m_messages, LoadRecentFiles());
+    // The tables window follows every change of the results as it happens, whatever caused it: a
+    // command, a dialog, a click on the drawing, a repaint that solved the problem.
+    m_app->GetDoc().SetResultsListener([this] {
+        if (m_pResultTables != nullptr) {
+            m_pResultTables->Follow();
+        }
+    });
     UpdateCommandStates();
 }
 
-// The view windows go first: they paint views that the application owns.
+// The windows go first: they show what the application owns.
 CQtMainFrame::~CQtMainFrame() {
+    m_app->GetDoc().SetResultsListener({});
+    delete m_pResultTables;
     delete m_pStack;
     m_pStack = nullptr;
     m_hosts.clear();
@@ -322,9 +330,14 @@ void CQtMainFrame::ShowAbout() {
     about.exec();
 }
 
+// One tables window at a time: chosen again, it comes to the front.
 void CQtMainFrame::ShowResultTables() {
-    CTrabexDoc& doc = m_app->GetDoc();
-    ::ShowResultTables(this, ResultTables(doc.GetStructure(), doc.SummariseSamples()));
+    if (m_pResultTables == nullptr) {
+        m_pResultTables = new CResultTablesWindow(m_app->GetDoc(), this);
+    }
+    m_pResultTables->show();
+    m_pResultTables->raise();
+    m_pResultTables->activateWindow();
 }
 
 // Modal: the problem cannot change while the report is being written.

@@ -5,12 +5,14 @@
 #include "platform/ViewTransform.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QPrinter>
 
 #include <map>
 #include <memory>
 
 class CQtViewHost;
+class CResultTablesWindow;
 class CTrabexApp;
 class QAction;
 class QLabel;
@@ -82,5 +84,6 @@ private:
     QAction* m_pRecentAnchor = nullptr;
     QPrinter m_printer;
     CViewTransform m_viewTransform;
+    QPointer<CResultTablesWindow> m_pResultTables;
     std::unique_ptr<CTrabexApp> m_app;
 };
