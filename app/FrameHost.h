@@ -29,6 +29,11 @@ public:
     virtual std::optional<std::string> PromptSaveFileName(const std::string& suggested) = 0;
 
     virtual void ShowAbout() = 0;
+    // The solved problem's result tables, in a window beside the views that follows the
+    // document's results for as long as it stays open.
+    virtual void ShowResultTables() = 0;
+    // The calculation report's dialog for the solved problem.
+    virtual void ShowReport() = 0;
     virtual void PrintSetup() = 0;
     // Prints the view's pages without asking: to the default printer, or to a PDF file when a
     // path is given. False when nothing could be printed.

@@ -17,6 +17,10 @@ std::span<const CCmdEntry> CMainFrame::GetMessageMap() const {
         CCmdEntry::Command(ID_Problem, &CMainFrame::OnProblemSpecification),
         CCmdEntry::Command(ID_MANUAL, &CMainFrame::OnManual),
         CCmdEntry::Update(ID_RESULTS, &CMainFrame::OnUpdateResults),
+        CCmdEntry::Command(ID_RESULT_TABLES, &CMainFrame::OnResultTables),
+        CCmdEntry::Update(ID_RESULT_TABLES, &CMainFrame::OnUpdateResultWindows),
+        CCmdEntry::Command(ID_REPORT, &CMainFrame::OnReport),
+        CCmdEntry::Update(ID_REPORT, &CMainFrame::OnUpdateResultWindows),
         CCmdEntry::Update(ID_DEFINE_LOAD, &CMainFrame::OnUpdateDefineLoad),
         CCmdEntry::Command(ID_VIEW_TOOLBAR, &CMainFrame::OnViewToolBar),
         CCmdEntry::Update(ID_VIEW_TOOLBAR, &CMainFrame::OnUpdateViewToolBar),
@@ -85,6 +89,14 @@ void CMainFrame::OnManual() {
     SwitchToView<CManualView1>(3);
 }
 
+void CMainFrame::OnResultTables() {
+    m_host.ShowResultTables();
+}
+
+void CMainFrame::OnReport() {
+    m_host.ShowReport();
+}
+
 void CMainFrame::OnViewToolBar() {
     m_host.ShowBar(ID_VIEW_TOOLBAR, !m_host.IsBarVisible(ID_VIEW_TOOLBAR));
 }
@@ -106,6 +118,12 @@ void CMainFrame::OnUpdateNewProblem(CCmdUI& ui) {
 void CMainFrame::OnUpdateResults(CCmdUI& ui) {
     ui.Enable(dynamic_cast<CBendingMom*>(m_pActiveView) != nullptr && m_doc.Flags().m_bBMDShown &&
               m_doc.Flags().m_bSFDShown);
+}
+
+// Offered with the rest of the Results menu: from the solution view, under its rule.
+void CMainFrame::OnUpdateResultWindows(CCmdUI& ui) {
+    const auto* solution = dynamic_cast<const CBendingMom*>(m_pActiveView);
+    ui.Enable(solution != nullptr && solution->OffersResults());
 }
 
 void CMainFrame::OnUpdateDefineLoad(CCmdUI& ui) {

@@ -31,12 +31,16 @@ public:
     void OnSolveProblem();
     void OnProblemSpecification();
     void OnManual();
+    // The Results menu's windows of their own: the host shows them.
+    void OnResultTables();
+    void OnReport();
     void OnViewToolBar();
     void OnViewStatusBar();
 
     void OnUpdateSolveProblem(CCmdUI& ui);
     void OnUpdateNewProblem(CCmdUI& ui);
     void OnUpdateResults(CCmdUI& ui);
+    void OnUpdateResultWindows(CCmdUI& ui);
     void OnUpdateDefineLoad(CCmdUI& ui);
     void OnUpdateViewToolBar(CCmdUI& ui);
     void OnUpdateViewStatusBar(CCmdUI& ui);

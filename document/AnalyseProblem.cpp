@@ -44,9 +44,10 @@ AnalysisOutcome SolveProblem(CTrabexDoc& doc, CMessageSink& messages,
     done(AnalysisStage::Solution);
     if (!flags.m_bLoadsComplete) {
         // Nothing of a refused solution, nor of an earlier one, may be shown as its result.
-        structure.DropResults();
+        doc.m_structure.DropResults();
         return AnalysisOutcome::Failed;
     }
+    doc.m_structure.ResultsFound();
     return AnalysisOutcome::Solved;
 }
 

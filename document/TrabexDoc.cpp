@@ -333,9 +333,13 @@ void CTrabexDoc::MarkShearForcesShown() {
     m_flags.m_bSFDShown = true;
 }
 
+void CTrabexDoc::SetResultsListener(std::function<void()> listener) {
+    m_structure.SetResultsListener(std::move(listener));
+}
+
 void CTrabexDoc::RefuseResults() {
     m_flags.m_bLoadsComplete = false;
-    m_structure.ForAnalysis().DropResults();
+    m_structure.DropResults();
 }
 
 // The structure's lists, the drawing origin, then the stage flags in their file order.

@@ -7,6 +7,7 @@
 #include "platform/Types.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -106,6 +107,15 @@ public:
     // The results cannot be represented: they are dropped and the analysis stops until the loads
     // are completed again.
     void RefuseResults();
+
+    // Which results the document holds, for a window that shows them: 0 while it holds none (a
+    // new problem, one taken over from a file, a changed model, refused results), and from a
+    // solution on a number that no earlier results of this document had. Solving the same model
+    // again keeps the number: its results are the same.
+    std::uint64_t ResultsRevision() const { return m_structure.ResultsRevision(); }
+    // Heard each time ResultsRevision changes, from inside the operation that changed it (a
+    // repaint's solution among them); it must not throw.
+    void SetResultsListener(std::function<void()> listener);
 
     void Serialize(CArchive& ar);
 

@@ -9,7 +9,6 @@
 #include "ToolBarIcons.h"
 #include "app/CommandTable.h"
 #include "app/TrabexApp.h"
-#include "document/ResultTables.h"
 #include "platform/ScrollView.h"
 #include "res/resource.h"
 
@@ -75,11 +74,20 @@ CQtMainFrame::CQtMainFrame(CMessageService::Presenter presenter)
     BuildStatusBar();
     resize(1024, 768);
     m_app = std::make_unique<CTrabexApp>(*this, m_messages, LoadRecentFiles());
+    // The tables window follows every change of the results as it happens, whatever caused it: a
+    // command, a dialog, a click on the drawing, a repaint that solved the problem.
+    m_app->GetDoc().SetResultsListener([this] {
+        if (m_pResultTables != nullptr) {
+            m_pResultTables->Follow();
+        }
+    });
     UpdateCommandStates();
 }
 
-// The view windows go first: they paint views that the application owns.
+// The windows go first: they show what the application owns.
 CQtMainFrame::~CQtMainFrame() {
+    m_app->GetDoc().SetResultsListener({});
+    delete m_pResultTables;
     delete m_pStack;
     m_pStack = nullptr;
     m_hosts.clear();
@@ -206,34 +214,8 @@ void CQtMainFrame::RunCommand(unsigned nID) {
     if (nID != ID_ZOOM_IN && nID != ID_ZOOM_OUT && nID != ID_ZOOM_FIT) {
         m_messages.UserActed();
     }
-    // The tables and the report are windows of their own, not parts of the views: the frame
-    // opens them.
-    if (nID == ID_RESULT_TABLES) {
-        OpenResultTables();
-    } else if (nID == ID_REPORT) {
-        OpenReport();
-    } else {
-        m_app->OnCommand(nID);
-    }
+    m_app->OnCommand(nID);
     UpdateCommandStates();
-}
-
-// Only a solved problem has results; the menu item waits for the solution too.
-void CQtMainFrame::OpenResultTables() {
-    CTrabexDoc& doc = m_app->GetDoc();
-    if (!doc.Flags().m_bSolved || !doc.Flags().m_bLoadsComplete) {
-        return;
-    }
-    ShowResultTables(this, ResultTables(doc.GetStructure(), doc.SummariseSamples()));
-}
-
-void CQtMainFrame::OpenReport() {
-    CTrabexDoc& doc = m_app->GetDoc();
-    if (!doc.Flags().m_bSolved || !doc.Flags().m_bLoadsComplete) {
-        return;
-    }
-    CReportDialog dialog(doc, m_app->GetDocument().GetPathName(), m_messages, this);
-    dialog.exec();
 }
 
 void CQtMainFrame::UpdateCommandStates() {
@@ -346,6 +328,22 @@ std::optional<std::string> CQtMainFrame::PromptSaveFileName(const std::string& s
 void CQtMainFrame::ShowAbout() {
     CAboutDlg about(this);
     about.exec();
+}
+
+// One tables window at a time: chosen again, it comes to the front.
+void CQtMainFrame::ShowResultTables() {
+    if (m_pResultTables == nullptr) {
+        m_pResultTables = new CResultTablesWindow(m_app->GetDoc(), this);
+    }
+    m_pResultTables->show();
+    m_pResultTables->raise();
+    m_pResultTables->activateWindow();
+}
+
+// Modal: the problem cannot change while the report is being written.
+void CQtMainFrame::ShowReport() {
+    CReportDialog dialog(m_app->GetDoc(), m_app->GetDocument().GetPathName(), m_messages, this);
+    dialog.exec();
 }
 
 void CQtMainFrame::PrintSetup() {

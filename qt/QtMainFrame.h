@@ -5,12 +5,14 @@
 #include "platform/ViewTransform.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QPrinter>
 
 #include <map>
 #include <memory>
 
 class CQtViewHost;
+class CResultTablesWindow;
 class CTrabexApp;
 class QAction;
 class QLabel;
@@ -45,6 +47,8 @@ public:
     std::optional<std::string> PromptOpenFileName() override;
     std::optional<std::string> PromptSaveFileName(const std::string& suggested) override;
     void ShowAbout() override;
+    void ShowResultTables() override;
+    void ShowReport() override;
     void PrintSetup() override;
     bool PrintViewDirect(CView& view, const std::string& pdfPath) override;
     void Exit() override;
@@ -71,8 +75,6 @@ private:
     void LabelPrint(QPrinter& printer);
     // The zoom of each problem file lives in the settings store, never in the file.
     void RememberZoom();
-    void OpenResultTables();
-    void OpenReport();
 
     CMessageService m_messages;
     QStackedWidget* m_pStack = nullptr;
@@ -82,5 +84,6 @@ private:
     QAction* m_pRecentAnchor = nullptr;
     QPrinter m_printer;
     CViewTransform m_viewTransform;
+    QPointer<CResultTablesWindow> m_pResultTables;
     std::unique_ptr<CTrabexApp> m_app;
 };

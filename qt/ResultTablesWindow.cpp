@@ -1,6 +1,7 @@
 #include "ResultTablesWindow.h"
 
 #include "document/CsvTable.h"
+#include "document/TrabexDoc.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -9,6 +10,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -135,46 +137,105 @@ bool ExportResultTable(const ResultTable& table, const QString& path, QString& e
 
 namespace {
 
-void ExportShownTable(QDialog& window, QTabWidget& tabs) {
-    const auto* shown = dynamic_cast<const CResultTableWidget*>(tabs.currentWidget());
-    if (shown == nullptr) {
-        return;
-    }
-    const QString path = QFileDialog::getSaveFileName(
-        &window, "Export CSV", QString::fromStdString(shown->Table().name + ".csv"),
-        "CSV files (*.csv);;All files (*)");
-    QString error;
-    if (!path.isEmpty() && !ExportResultTable(shown->Table(), path, error)) {
-        QMessageBox::warning(&window, "Export CSV", error);
-    }
-}
+const char* const kNoResults =
+    "No results to show: the problem has changed since it was solved, or its solution was "
+    "refused.\nSolve the problem again and its result tables will come back here.";
 
 } // namespace
 
-QDialog* ShowResultTables(QWidget* parent, const std::vector<ResultTable>& tables) {
-    auto* window = new QDialog(parent);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setObjectName("ResultTablesWindow");
-    window->setWindowTitle("Result Tables");
-    auto* layout = new QVBoxLayout(window);
-    auto* tabs = new QTabWidget(window);
-    tabs->setObjectName("ResultTables");
-    for (const ResultTable& table : tables) {
-        tabs->addTab(new CResultTableWidget(table, tabs), QString::fromStdString(table.name));
-    }
-    layout->addWidget(tabs);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, window);
-    QPushButton* exportButton =
-        buttons->addButton("Export CSV\u2026", QDialogButtonBox::ActionRole);
-    exportButton->setObjectName("ExportCsv");
-    QObject::connect(exportButton, &QPushButton::clicked, window,
-                     [window, tabs] { ExportShownTable(*window, *tabs); });
-    QObject::connect(buttons, &QDialogButtonBox::rejected, window, &QDialog::close);
+CResultTablesWindow::CResultTablesWindow(CTrabexDoc& document, QWidget* parent)
+    : QDialog(parent), m_document(document) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName("ResultTablesWindow");
+    setWindowTitle("Result Tables");
+    auto* layout = new QVBoxLayout(this);
+    m_pTabs = new QTabWidget(this);
+    m_pTabs->setObjectName("ResultTables");
+    layout->addWidget(m_pTabs);
+    m_pNote = new QLabel(kNoResults, this);
+    m_pNote->setObjectName("ResultTablesNote");
+    m_pNote->setAlignment(Qt::AlignCenter);
+    m_pNote->setWordWrap(true);
+    layout->addWidget(m_pNote);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    m_pExport = buttons->addButton("Export CSV\u2026", QDialogButtonBox::ActionRole);
+    m_pExport->setObjectName("ExportCsv");
+    connect(m_pExport, &QPushButton::clicked, this, [this] { ExportShownTable(); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
     layout->addWidget(buttons);
-    window->resize(900, 400);
-    window->show();
-    if (tabs->currentWidget() != nullptr) {
-        tabs->currentWidget()->setFocus(); // so that Ctrl+A and Ctrl+C work straight away
+    resize(900, 400);
+    Follow();
+}
+
+void CResultTablesWindow::Follow() {
+    const std::uint64_t revision = m_document.ResultsRevision();
+    if (m_shownRevision == revision) {
+        return;
     }
-    return window;
+    m_shownRevision = revision;
+    if (revision == 0) {
+        ShowNote();
+    } else {
+        ShowTables();
+    }
+}
+
+// The tab shown stays shown, so that a new solution reads where the last one was read.
+void CResultTablesWindow::ShowTables() {
+    const int shown = m_pTabs->currentIndex();
+    RemoveTables();
+    for (const ResultTable& table :
+         ResultTables(m_document.GetStructure(), m_document.SummariseSamples())) {
+        m_pTabs->addTab(new CResultTableWidget(table, m_pTabs), QString::fromStdString(table.name));
+    }
+    if (shown > 0 && shown < m_pTabs->count()) {
+        m_pTabs->setCurrentIndex(shown);
+    }
+    m_pNote->hide();
+    m_pTabs->show();
+    m_pExport->setEnabled(true);
+    if (m_pTabs->currentWidget() != nullptr) {
+        m_pTabs->currentWidget()->setFocus(); // so that Ctrl+A and Ctrl+C work straight away
+    }
+}
+
+void CResultTablesWindow::ShowNote() {
+    RemoveTables();
+    m_pTabs->hide();
+    m_pExport->setEnabled(false);
+    m_pNote->show();
+}
+
+// At once, not later: a table of results that are gone must not be found, copied or exported.
+void CResultTablesWindow::RemoveTables() {
+    while (m_pTabs->count() > 0) {
+        QWidget* table = m_pTabs->widget(0);
+        m_pTabs->removeTab(0);
+        delete table;
+    }
+}
+
+// The file dialog waits for the user: the table is written only if its results are still the
+// document's when a file has been chosen.
+void CResultTablesWindow::ExportShownTable() {
+    Follow();
+    const auto* shown = dynamic_cast<const CResultTableWidget*>(m_pTabs->currentWidget());
+    if (shown == nullptr) {
+        return;
+    }
+    const std::uint64_t revision = m_document.ResultsRevision();
+    const ResultTable table = shown->Table();
+    const QString path = QFileDialog::getSaveFileName(this, "Export CSV",
+                                                      QString::fromStdString(table.name + ".csv"),
+                                                      "CSV files (*.csv);;All files (*)");
+    if (path.isEmpty()) {
+        return;
+    }
+    QString error;
+    if (m_document.ResultsRevision() != revision) {
+        error = "The results changed while the file was chosen: nothing was written.";
+    } else if (ExportResultTable(table, path, error)) {
+        return;
+    }
+    QMessageBox::warning(this, "Export CSV", error);
 }

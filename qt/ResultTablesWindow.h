@@ -2,12 +2,17 @@
 
 #include "document/ResultTables.h"
 
+#include <QDialog>
 #include <QString>
 #include <QTableWidget>
 
-#include <vector>
+#include <cstdint>
+#include <optional>
 
-class QDialog;
+class CTrabexDoc;
+class QLabel;
+class QPushButton;
+class QTabWidget;
 class QWidget;
 
 // One result table shown for reading: numbers at three decimals on screen, sorted by their
@@ -29,9 +34,31 @@ private:
     ResultTable m_table;
 };
 
-// Opens, without blocking, a window over `parent` with a tab for each table and a button that
-// exports the shown tab as CSV. The window deletes itself when closed.
-QDialog* ShowResultTables(QWidget* parent, const std::vector<ResultTable>& tables);
+// The document's result tables in a window of their own beside the views, without blocking
+// them: a tab for each table and a button that exports the shown tab as CSV. The window follows
+// the document's results: new ones take the tables' place, and while the document holds none
+// (the model changed, a new problem came, the solution was refused) a note says so and there is
+// nothing to copy or export. The window deletes itself when closed.
+class CResultTablesWindow : public QDialog {
+public:
+    CResultTablesWindow(CTrabexDoc& document, QWidget* parent);
+
+    // Shows the tables of the results the document holds now, or the note that it holds none;
+    // nothing to do while the tables shown are those results.
+    void Follow();
+
+private:
+    void ShowTables();
+    void ShowNote();
+    void RemoveTables();
+    void ExportShownTable();
+
+    CTrabexDoc& m_document;
+    std::optional<std::uint64_t> m_shownRevision;
+    QTabWidget* m_pTabs = nullptr;
+    QLabel* m_pNote = nullptr;
+    QPushButton* m_pExport = nullptr;
+};
 
 // Writes the table as CSV to `path`; false, with the reason in `error`, when it cannot.
 bool ExportResultTable(const ResultTable& table, const QString& path, QString& error);

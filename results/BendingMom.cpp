@@ -39,8 +39,6 @@ std::span<const CCmdEntry> CBendingMom::GetMessageMap() const {
         CCmdEntry::Update(ID_DEFLECTED, &CBendingMom::OnUpdateResultsMenu),
         CCmdEntry::Update(ID_REACTIONS, &CBendingMom::OnUpdateResultsMenu),
         CCmdEntry::Update(ID_DIAGRAM_VALUES, &CBendingMom::OnUpdateResultsMenu),
-        CCmdEntry::Update(ID_RESULT_TABLES, &CBendingMom::OnUpdateResultsMenu),
-        CCmdEntry::Update(ID_REPORT, &CBendingMom::OnUpdateResultsMenu),
         CCmdEntry::Command(ID_FILE_PRINT, &CBendingMom::OnFilePrint),
         CCmdEntry::Command(ID_FILE_PRINT_DIRECT, &CBendingMom::OnFilePrint),
         CCmdEntry::Command(ID_FILE_PRINT_PREVIEW, &CBendingMom::OnFilePrintPreview),

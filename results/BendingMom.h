@@ -33,6 +33,9 @@ public:
     void OnReactions();
     void OnDiagramValues();
     void OnUpdateResultsMenu(CCmdUI& ui);
+    // Whether the Results menu is offered: the rule of its every item, here and in the frame's
+    // windows of results.
+    bool OffersResults() const;
 
     // The steps of a repaint, in the order OnDraw runs them.
     void DrawBackground(CDC& dc);

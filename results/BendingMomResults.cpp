@@ -39,11 +39,15 @@ void CBendingMom::OnDiagramValues() {
     Invalidate(true);
 }
 
-// Each is there once the problem has been solved: the loads are complete and the view has run
-// the analysis on them.
-void CBendingMom::OnUpdateResultsMenu(CCmdUI& ui) {
+// The loads are complete and the view has run the analysis on them; a refused solution clears
+// the loads' completion.
+bool CBendingMom::OffersResults() const {
     const CTrabexDoc* doc = GetDocument();
-    ui.Enable(doc != nullptr && doc->Flags().m_bSolved && doc->Flags().m_bLoadsComplete);
+    return doc != nullptr && doc->Flags().m_bSolved && doc->Flags().m_bLoadsComplete;
+}
+
+void CBendingMom::OnUpdateResultsMenu(CCmdUI& ui) {
+    ui.Enable(OffersResults());
     bool on = false;
     switch (ui.m_nID) {
     case ID_AXIAL:

@@ -27,6 +27,7 @@ struct Stage {
     bool loadsComplete = false;
     bool bmdShown = false;
     bool sfdShown = false;
+    bool solved = false;
 };
 
 struct RouteCase {
@@ -68,6 +69,13 @@ constexpr Stage kBothShown{.pointsComplete = true,
                            .bmdShown = true,
                            .sfdShown = true};
 constexpr Stage kPropertiesOnly{.propertiesDefined = true};
+constexpr Stage kSolved{.pointsComplete = true,
+                        .jointsVerified = true,
+                        .propertiesDefined = true,
+                        .loadsDefined = true,
+                        .supportsDefined = true,
+                        .loadsComplete = true,
+                        .solved = true};
 
 const RouteCase kCases[] = {
     // The Edit menu's clipboard commands have no handler anywhere.
@@ -136,6 +144,14 @@ const RouteCase kCases[] = {
     {"results_both", kBothShown, Active::Solution, ID_RESULTS, true, Who::View},
     {"results_both_definition", kBothShown, Active::Definition, ID_RESULTS, false, Who::Nobody},
     {"results_both_manual", kBothShown, Active::Manual, ID_RESULTS, false, Who::Nobody},
+    // The Results menu's windows: the frame asks the host for them, from the solution view of
+    // a solved problem only.
+    {"result_tables_solved", kSolved, Active::Solution, ID_RESULT_TABLES, true, Who::Frame},
+    {"result_tables_ready", kReady, Active::Solution, ID_RESULT_TABLES, false, Who::Frame},
+    {"result_tables_definition", kSolved, Active::Definition, ID_RESULT_TABLES, false, Who::Frame},
+    {"report_solved", kSolved, Active::Solution, ID_REPORT, true, Who::Frame},
+    {"report_ready", kReady, Active::Solution, ID_REPORT, false, Who::Frame},
+    {"report_manual", kSolved, Active::Manual, ID_REPORT, false, Who::Frame},
     // Bars.
     {"toolbar", kNone, Active::Manual, ID_VIEW_TOOLBAR, true, Who::Frame},
     {"status_bar", kNone, Active::Solution, ID_VIEW_STATUS_BAR, true, Who::Frame},
@@ -150,6 +166,7 @@ void SetStage(CTrabexDoc& doc, const Stage& s) {
     EditFlags(doc).m_bLoadsComplete = s.loadsComplete;
     EditFlags(doc).m_bBMDShown = s.bmdShown;
     EditFlags(doc).m_bSFDShown = s.sfdShown;
+    EditFlags(doc).m_bSolved = s.solved;
 }
 
 Who WhoIs(CTrabexApp& app, const CCmdTarget* target) {
@@ -245,6 +262,28 @@ TEST(CommandRouting, DisplacementDiagramAloneNeverEnablesResults) {
     ASSERT_TRUE(app.OnCommand(ID_MOMENTS));
     ASSERT_TRUE(app.OnCommand(ID_DISP));
     EXPECT_FALSE(app.QueryCommand(ID_RESULTS).bEnabled);
+}
+
+// Result Tables and Report take the road of every command: chosen where they are offered, the
+// host is asked for the window; chosen elsewhere, it is asked for nothing.
+TEST(CommandRouting, ResultWindowsAreAskedOfTheHost) {
+    CFakeFrameHost host;
+    CRecordingMessageSink messages;
+    CTrabexApp app(host, messages);
+    SetStage(app.GetDoc(), kSolved);
+    EXPECT_FALSE(app.OnCommand(ID_RESULT_TABLES));
+    EXPECT_FALSE(app.OnCommand(ID_REPORT));
+    EXPECT_EQ(host.m_nResultTables, 0);
+    EXPECT_EQ(host.m_nReport, 0);
+
+    Activate(app, Active::Solution);
+    ASSERT_TRUE(app.OnCommand(ID_RESULT_TABLES));
+    EXPECT_EQ(host.m_nResultTables, 1);
+    EXPECT_EQ(host.m_nReport, 0);
+    ASSERT_TRUE(app.OnCommand(ID_REPORT));
+    EXPECT_EQ(host.m_nResultTables, 1);
+    EXPECT_EQ(host.m_nReport, 1);
+    EXPECT_TRUE(messages.Messages().empty());
 }
 
 TEST(CommandRouting, BarsToggleWithTheirCheckMark) {

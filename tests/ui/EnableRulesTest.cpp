@@ -7,11 +7,13 @@
 #include "res/resource.h"
 #include "results/BendingMom.h"
 #include "testsupport/EditStructure.h"
+#include "testsupport/RecordingDC.h"
 #include "testsupport/RecordingMessageSink.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,10 +43,12 @@ const NamedFlag kSupportsDefined{&StageFlags::m_bSupportsDefined, "supports_defi
 const NamedFlag kLoadsComplete{&StageFlags::m_bLoadsComplete, "loads_complete"};
 const NamedFlag kBmdShown{&StageFlags::m_bBMDShown, "bmd_shown"};
 const NamedFlag kSfdShown{&StageFlags::m_bSFDShown, "sfd_shown"};
+const NamedFlag kSolved{&StageFlags::m_bSolved, "solved"};
 
 // Solve Problem needs the frame drawn, loaded, supported and the loads closed; Problem
 // Specification (View menu) the same stages short of closing the loads; the results dialog both
-// distributions seen on the solution view.
+// distributions seen on the solution view; every item of the Results menu a solution whose loads
+// are still complete.
 const EnableRule kRules[] = {
     {"solve_problem",
      ID_MOMENTS,
@@ -55,7 +59,16 @@ const EnableRule kRules[] = {
      Active::Solution,
      {kPointsComplete, kLoadsDefined, kSupportsDefined}},
     {"results", ID_RESULTS, Active::Solution, {kBmdShown, kSfdShown}},
+    {"reactions", ID_REACTIONS, Active::Solution, {kSolved, kLoadsComplete}},
+    {"axial", ID_AXIAL, Active::Solution, {kSolved, kLoadsComplete}},
+    {"diagram_values", ID_DIAGRAM_VALUES, Active::Solution, {kSolved, kLoadsComplete}},
+    {"deflected", ID_DEFLECTED, Active::Solution, {kSolved, kLoadsComplete}},
+    {"result_tables", ID_RESULT_TABLES, Active::Solution, {kSolved, kLoadsComplete}},
+    {"report", ID_REPORT, Active::Solution, {kSolved, kLoadsComplete}},
 };
+
+const unsigned kResultsMenu[] = {ID_REACTIONS, ID_AXIAL,         ID_DIAGRAM_VALUES,
+                                 ID_DEFLECTED, ID_RESULT_TABLES, ID_REPORT};
 
 struct EnableCase {
     std::string name;
@@ -128,5 +141,48 @@ TEST_P(EnableRules, EachRequiredFlagIsNeeded) {
 
 INSTANTIATE_TEST_SUITE_P(Table, EnableRules, ::testing::ValuesIn(MakeCases()),
                          [](const auto& param) { return param.param.name; });
+
+struct Refusal {
+    const char* name;
+    std::function<void(CTrabexDoc&)> refuse;
+};
+
+// The example portal frame solved in the solution view, as the program shows it, and then its
+// solution refused: for results that are not all finite numbers, or by the solver for a frame
+// left without supports. Either way the loads are no longer complete, and the whole Results
+// menu is greyed with them.
+TEST(EnableRules, ResultsMenuIsGreyedAfterARefusedSolution) {
+    const Refusal refusals[] = {
+        {"results_not_finite", [](CTrabexDoc& doc) { doc.RefuseResults(); }},
+        {"no_supports",
+         [](CTrabexDoc& doc) {
+             for (int nBeam : {1, 3}) {
+                 ASSERT_TRUE(doc.ApplySupports({nBeam, "N", "N"}));
+             }
+         }},
+    };
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.name);
+        CFakeFrameHost host;
+        CRecordingMessageSink messages;
+        CTrabexApp app(host, messages);
+        ASSERT_TRUE(app.OpenDocumentFile(TRABEX_SOURCE_DIR "/examples/portal-frame"));
+        ASSERT_TRUE(app.OnCommand(ID_MOMENTS));
+        CView& view = *app.GetFrame().GetActiveView();
+        CRecordingDC dc;
+        view.OnDraw(dc);
+        for (unsigned nID : kResultsMenu) {
+            EXPECT_TRUE(app.QueryCommand(nID).bEnabled) << nID;
+        }
+        ASSERT_TRUE(messages.Messages().empty());
+
+        refusal.refuse(app.GetDoc());
+        view.OnDraw(dc);
+        EXPECT_FALSE(app.GetDoc().Flags().m_bLoadsComplete);
+        for (unsigned nID : kResultsMenu) {
+            EXPECT_FALSE(app.QueryCommand(nID).bEnabled) << nID;
+        }
+    }
+}
 
 } // namespace

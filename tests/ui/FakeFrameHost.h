@@ -32,6 +32,8 @@ public:
         return m_saveAnswer;
     }
     void ShowAbout() override { ++m_nAbout; }
+    void ShowResultTables() override { ++m_nResultTables; }
+    void ShowReport() override { ++m_nReport; }
     void PrintSetup() override { ++m_nPrintSetup; }
     bool PrintViewDirect(CView& view, const std::string& pdfPath) override {
         m_printed.emplace_back(&view, pdfPath);
@@ -55,6 +57,8 @@ public:
     std::optional<std::string> m_saveAnswer;
     std::string m_suggested;
     int m_nAbout = 0;
+    int m_nResultTables = 0;
+    int m_nReport = 0;
     int m_nPrintSetup = 0;
     int m_nExit = 0;
     std::vector<std::pair<CView*, std::string>> m_printed;

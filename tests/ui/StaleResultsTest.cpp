@@ -180,6 +180,7 @@ protected:
         Show(&CBendingMom::OnSfd);
         before = ReadResults(doc);
         ASSERT_TRUE(before.messages.empty());
+        ASSERT_NE(doc.ResultsRevision(), 0u);
     }
 
     // The command, then the repaint it asks for: the repaint solves the problem again.
@@ -202,9 +203,12 @@ TEST_P(ChangeAfterBothDiagrams, GivesTheNewNumbersOrAsksForTheDiagramsNeverTheOl
     change.apply(doc);
     if (change.then == Then::Kept) {
         EXPECT_EQ(ReadResults(doc), before);
+        EXPECT_NE(doc.ResultsRevision(), 0u);
         return;
     }
     ExpectNoResult(doc.GetStructure());
+    // The windows that show results hear that these are gone.
+    EXPECT_EQ(doc.ResultsRevision(), 0u);
     ExpectAsksForTheDiagrams(ReadResults(doc));
     // Solved again with the shear diagram still chosen: the moments were not viewed since.
     Show(&CBendingMom::OnSfd);
