@@ -3,7 +3,6 @@
 #include "DofIndex.h"
 #include "JointIndex.h"
 #include "Structure.h"
-#include "model/EndCondition.h"
 #include "model/Round.h"
 #include "platform/Format.h"
 
@@ -64,20 +63,15 @@ void BeamLines(const CBeam& beam, const CBeamSamples& samples, std::string& text
     line(text);
 }
 
-// A joint's displacements from its copy among the joints with unknowns, if it has one.
+// A joint's displacements from its copy among the joints with unknowns, if it has one, with the
+// rows its own support gives it.
 JointDisplacement DisplacementFrom(const CStructure& structure, const CJoint& joint,
                                    const CJoint* dof, RowOutside outside) {
     if (dof == nullptr) {
         return {};
     }
-    const int n = dof->GetDofOrdinal();
-    JointDofs dofs;
-    if (IsNormal(joint.GetSupport())) {
-        dofs = NormalJointDofs(n);
-    }
-    if (IsPinned(joint.GetSupport())) {
-        dofs = PinnedJointDofs(n, structure.GetNormalJointCount());
-    }
+    const JointDofs dofs =
+        DofsOf(joint.GetSupport(), dof->GetDofOrdinal(), structure.GetNormalJointCount());
     return {DofValue(structure, dofs.x, outside), DofValue(structure, dofs.y, outside),
             DofValue(structure, dofs.rotation, outside)};
 }
