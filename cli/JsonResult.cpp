@@ -1,9 +1,9 @@
 #include "JsonResult.h"
 
 #include "analysis/AxialForce.h"
+#include "analysis/JointDisplacements.h"
 #include "analysis/LinearTheory.h"
 #include "analysis/Reactions.h"
-#include "analysis/ResultSummary.h"
 #include "analysis/Structure.h"
 #include "model/EndCondition.h"
 

@@ -5,10 +5,10 @@
 #include "ReportModule.h"
 #include "StageTimes.h"
 #include "analysis/LinearTheory.h"
-#include "analysis/ResultSummary.h"
 #include "document/AnalyseProblem.h"
 #include "document/ProblemToSolve.h"
 #include "document/TrabexDoc.h"
+#include "output/SummaryLines.h"
 #include "platform/MessageSink.h"
 #include "res/Version.h"
 

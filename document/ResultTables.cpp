@@ -1,8 +1,8 @@
 #include "ResultTables.h"
 
+#include "analysis/JointDisplacements.h"
 #include "analysis/JointIndex.h"
 #include "analysis/Reactions.h"
-#include "analysis/ResultSummary.h"
 #include "analysis/Structure.h"
 #include "model/DrawingScale.h"
 #include "model/EndCondition.h"

@@ -7,6 +7,7 @@
 #include "document/ResultTables.h"
 #include "document/StructureExtent.h"
 #include "model/DrawingScale.h"
+#include "output/NumberFormat.h"
 #include "platform/Format.h"
 
 #include <algorithm>
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int kResultDecimals = 3;
 constexpr int kPlaceDecimals = 3;
 
 // How a column of a result table is printed: as the problem holds it (counts and inputs), or to
@@ -53,7 +53,7 @@ std::string CellText(const TableCell& cell, std::optional<int> decimals) {
     if (!std::isfinite(value)) {
         return {};
     }
-    return decimals ? ReportNumber(value, *decimals) : FormatShortest(value);
+    return decimals ? FixedText(value, *decimals) : FormatShortest(value);
 }
 
 ReportTable Pick(const ResultTable& source, std::string caption, const std::vector<Column>& columns,
@@ -106,8 +106,8 @@ ReportTable Supports(const ResultTable& joints, CPoint origin) {
             continue;
         }
         table.rows.push_back(
-            {CellText(row[0], std::nullopt), ReportNumber(std::get<double>(row[1]) - x0, 3),
-             ReportNumber(std::get<double>(row[2]) - y0, 3), std::get<std::string>(row[6])});
+            {CellText(row[0], std::nullopt), FixedText(std::get<double>(row[1]) - x0, 3),
+             FixedText(std::get<double>(row[2]) - y0, 3), std::get<std::string>(row[6])});
     }
     return table;
 }
@@ -130,8 +130,8 @@ std::string EquilibriumCheck(const CStructure& structure) {
         y += r.y;
     }
     const double residual = EquilibriumResidual(structure, reactions);
-    return "Equilibrium check: the reactions sum to " + ReportNumber(x, kResultDecimals) +
-           " kN in x and " + ReportNumber(y, kResultDecimals) +
+    return "Equilibrium check: the reactions sum to " + FixedText(x, kResultDecimals) +
+           " kN in x and " + FixedText(y, kResultDecimals) +
            " kN in y. With every load as the problem states it, the largest unbalanced sum of "
            "forces (kN) or of moments about joint 1 (kNm) is " +
            Scientific(residual) + ".";
@@ -210,17 +210,6 @@ void AddResults(std::vector<ReportBlock>& blocks, const CStructure& structure,
 }
 
 } // namespace
-
-std::string ReportNumber(double value, int decimals) {
-    if (!std::isfinite(value)) {
-        return {};
-    }
-    std::string text = FormatFixed(value, decimals);
-    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) {
-        text.erase(0, 1);
-    }
-    return text;
-}
 
 std::vector<ReportBlock> ReportContent(const CStructure& structure,
                                        const std::vector<CBeamSamples>& samples, CPoint origin) {

@@ -52,7 +52,3 @@ using ReportBlock = std::variant<ReportHeading, ReportParagraph, ReportTable, Re
 // sample summaries with their extremes kept, in beam order.
 std::vector<ReportBlock> ReportContent(const CStructure& structure,
                                        const std::vector<CBeamSamples>& samples, CPoint origin);
-
-// A result as the report prints it: fixed decimals, and no "-0.000" for a value that rounds to
-// nothing; empty when it is not a number.
-std::string ReportNumber(double value, int decimals);
