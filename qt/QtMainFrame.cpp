@@ -9,7 +9,7 @@
 #include "ToolBarIcons.h"
 #include "app/CommandTable.h"
 #include "app/TrabexApp.h"
-#include "document/ResultTables.h"
+#include "output/ResultTables.h"
 #include "platform/ScrollView.h"
 #include "res/resource.h"
 
@@ -224,7 +224,8 @@ void CQtMainFrame::OpenResultTables() {
     if (!doc.m_bSolved || !doc.m_bLoadsComplete) {
         return;
     }
-    ShowResultTables(this, ResultTables(doc.GetStructure(), doc.SummariseSamples()));
+    ShowResultTables(this, ResultTables(ResultRecords::Of(doc.GetStructure(),
+                                                          doc.SummariseSamples(), doc.m_ptOrigin)));
 }
 
 void CQtMainFrame::OpenReport() {
