@@ -1,6 +1,6 @@
 #pragma once
 
-class CJoint;
+#include <string>
 
 // Where a joint's unknowns sit in the displacement vector, and row for row in the load vectors.
 // The joints with unknowns carry ordinals from 1, the normal joints first: normal joint n has
@@ -25,9 +25,19 @@ constexpr JointDofs PinnedJointDofs(int ordinal, int normalJointCount) {
     return {kNoDof, kNoDof, 2 * normalJointCount + ordinal - 1};
 }
 
-// The rows of a joint among the joints with unknowns, from its ordinal and its support: one
-// that is not normal is taken as pinned, as only normal and pinned joints have unknowns.
-JointDofs DofsOf(const CJoint& dofJoint, int normalJointCount);
+// Which of its movements a joint leaves to the analysis, by its support letter: a normal joint
+// moves and turns, a pinned one only turns, a fixed one (and one of any other letter) does
+// neither. The one place that decides it: the numbering, the displacements read back and the
+// reactions all ask here. What is not free the support holds, and gives a reaction for.
+struct JointFreedoms {
+    bool translation = false;
+    bool rotation = false;
+};
+JointFreedoms FreedomsOf(const std::string& support);
+
+// The rows of those unknowns for the joint of this support and ordinal among the joints with
+// unknowns; kNoDof for each that is not one.
+JointDofs DofsOf(const std::string& support, int ordinal, int normalJointCount);
 
 // The length of the vector: three unknowns a normal joint, one every other joint with unknowns.
 constexpr int DofCount(int normalJointCount, int dofJointCount) {

@@ -1,6 +1,6 @@
 #include "LinearTheory.h"
 
-#include "ResultSummary.h"
+#include "JointDisplacements.h"
 #include "Structure.h"
 
 #include "model/DrawingScale.h"

@@ -52,11 +52,6 @@ std::string BeamDefect(const CBeam& beam, const CPropertyIndex& groups) {
     return {};
 }
 
-const char* SupportLetter(const CJoint& joint) {
-    const std::string support = joint.GetSupport();
-    return IsNormal(support) ? "N" : IsPinned(support) ? "P" : "F";
-}
-
 } // namespace
 
 namespace {
@@ -81,7 +76,8 @@ struct EndLookup {
         throw std::runtime_error(prefix + " has no joint at its position. ");
     }
     throw std::runtime_error(prefix + " does not match the support " +
-                             SupportLetter(lookup.joints[at]) + " of its joint. ");
+                             SupportLetter(SupportOf(lookup.joints[at].GetSupport())) +
+                             " of its joint. ");
 }
 
 // The unknowns of the beam end at pos whose condition is given, from the first DOF joint
@@ -107,11 +103,10 @@ JointDofs FindEndDofs(const CBeam& beam, int end, const EndLookup& lookup) {
         const CJoint& joint = lookup.dofJoints[at];
         const int n = joint.GetDofOrdinal();
         const int normalJoints = lookup.normalJoints;
-        if (normal && IsNormal(joint.GetSupport()) && n >= 1 && n <= normalJoints) {
-            return NormalJointDofs(n);
-        }
-        if (!normal && IsPinned(joint.GetSupport()) && n > normalJoints) {
-            return PinnedJointDofs(n, normalJoints);
+        const bool numbered = normal ? IsNormal(joint.GetSupport()) && n >= 1 && n <= normalJoints
+                                     : IsPinned(joint.GetSupport()) && n > normalJoints;
+        if (numbered) {
+            return DofsOf(joint.GetSupport(), n, normalJoints);
         }
     }
     RefuseEnd(beam, end, normal ? 'N' : 'P', pos, lookup);

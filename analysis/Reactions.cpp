@@ -5,7 +5,6 @@
 #include "Structure.h"
 
 #include "model/DrawingScale.h"
-#include "model/EndCondition.h"
 
 #include <algorithm>
 #include <cmath>
@@ -143,8 +142,9 @@ std::vector<SupportReaction> SupportReactions(const CStructure& structure) {
     const std::map<Position, Action> ends = EndActions(structure);
     std::vector<SupportReaction> reactions;
     for (const CJoint& joint : structure.GetJoints()) {
-        const std::string support = joint.GetSupport();
-        if (!IsFixed(support) && !IsPinned(support)) {
+        // A support gives a reaction in every direction it holds the joint.
+        const JointFreedoms free = FreedomsOf(joint.GetSupport());
+        if (free.translation) {
             continue;
         }
         const Position pos = PositionOf(joint.GetPos());
@@ -153,7 +153,7 @@ std::vector<SupportReaction> SupportReactions(const CStructure& structure) {
         // the analysis: the support takes it.
         const Action load = StatedJointLoad(joint);
         reactions.push_back({joint.GetJoint(), end.x - load.x, end.y - load.y,
-                             IsPinned(support) ? 0.0 : end.moment - load.moment});
+                             free.rotation ? 0.0 : end.moment - load.moment});
     }
     return reactions;
 }

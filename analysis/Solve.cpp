@@ -70,16 +70,16 @@ void CStructure::BuildJointLoads() {
     m_matJointLoads.SetZero();
     const auto row = [](int index) { return static_cast<unsigned>(index); };
     for (const CJoint& joint : m_vecDofJoints) {
-        const bool normal = IsNormal(joint.GetSupport());
-        const JointDofs dofs = DofsOf(joint, m_nNormalJoints);
-        // Loads are assigned, not added; the vertical load is entered positive downward.
-        if (joint.GetHorizLoad() != 0 && normal) {
+        const JointDofs dofs = DofsOf(joint.GetSupport(), joint.GetDofOrdinal(), m_nNormalJoints);
+        // Loads are assigned, not added; the vertical load is entered positive downward. A load
+        // the joint's support holds goes into the support, not into the analysis.
+        if (joint.GetHorizLoad() != 0 && dofs.x != kNoDof) {
             m_matJointLoads(row(dofs.x), 0) = joint.GetHorizLoad();
         }
-        if (joint.GetVertLoad() != 0 && normal) {
+        if (joint.GetVertLoad() != 0 && dofs.y != kNoDof) {
             m_matJointLoads(row(dofs.y), 0) = -joint.GetVertLoad();
         }
-        if (joint.GetCouple() != 0) {
+        if (joint.GetCouple() != 0 && dofs.rotation != kNoDof) {
             m_matJointLoads(row(dofs.rotation), 0) = joint.GetCouple();
         }
     }

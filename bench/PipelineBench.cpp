@@ -1,8 +1,8 @@
-#include "analysis/ResultSummary.h"
 #include "document/AnalyseProblem.h"
 #include "document/DrawingOrder.h"
 #include "document/ProblemFile.h"
 #include "document/TrabexDoc.h"
+#include "output/SummaryLines.h"
 #include "testsupport/RecordingMessageSink.h"
 
 #include "GeneratedFrames.h"

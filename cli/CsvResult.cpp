@@ -1,21 +1,20 @@
 #include "CsvResult.h"
 
-#include "document/CsvTable.h"
-#include "document/ResultTables.h"
+#include "output/CsvTable.h"
+#include "output/ResultTables.h"
 
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 
-bool WriteCsvResult(const std::string& dir, const CStructure& structure,
-                    const std::vector<CBeamSamples>& samples, std::string& error) {
+bool WriteCsvResult(const std::string& dir, const ResultRecords& records, std::string& error) {
     std::error_code code;
     std::filesystem::create_directories(dir, code);
     if (code) {
         error = "cannot make the folder " + dir + ": " + code.message();
         return false;
     }
-    for (const ResultTable& table : ResultTables(structure, samples)) {
+    for (const ResultTable& table : ResultTables(records)) {
         const std::filesystem::path path = std::filesystem::path(dir) / (table.name + ".csv");
         std::ofstream out(path, std::ios::binary);
         WriteCsv(out, table);

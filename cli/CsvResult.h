@@ -1,14 +1,10 @@
 #pragma once
 
-#include "analysis/BeamSamples.h"
-
 #include <string>
-#include <vector>
 
-class CStructure;
+struct ResultRecords;
 
 // Writes every result table of the solved problem into the folder `dir` (made if missing), one
 // file a table named after it ("joints.csv", "beams.csv", ...). False, with the reason in
 // `error`, when the folder or a file cannot be written.
-bool WriteCsvResult(const std::string& dir, const CStructure& structure,
-                    const std::vector<CBeamSamples>& samples, std::string& error);
+bool WriteCsvResult(const std::string& dir, const ResultRecords& records, std::string& error);

@@ -1,14 +1,15 @@
 // trabex-solve: solves a problem file without the desktop program and prints its results.
 
 #include "CsvResult.h"
-#include "JsonResult.h"
 #include "ReportModule.h"
 #include "StageTimes.h"
 #include "analysis/LinearTheory.h"
-#include "analysis/ResultSummary.h"
 #include "document/AnalyseProblem.h"
 #include "document/ProblemToSolve.h"
 #include "document/TrabexDoc.h"
+#include "output/JsonResult.h"
+#include "output/ResultRecords.h"
+#include "output/SummaryLines.h"
 #include "platform/MessageSink.h"
 #include "res/Version.h"
 
@@ -43,15 +44,23 @@ the end of its list. Joint displacements in mm (x to the right, y upward), rotat
 thousandths of a radian (anticlockwise positive); fixed joints show zeros and a pinned joint
 only its rotation.
 
---json prints instead one JSON object (numbers that are not finite print as null):
+Positions, in every output: metres from the drawing's origin, the 0, 0 the joint grid shows,
+x to the right and y upward (the drawing's pixels divided by 10), whatever the size of the
+window the problem was drawn in.
+
+--json prints instead one JSON object, every number exactly as the analysis gives it (a text
+that reads back to the same double, never -0; null for one that is not finite):
   "dof": the displacement vector in the analysis's numbering: the normal joints' x, y and
          rotation, then the pinned joints' rotations; m and rad.
-  "joints": one entry per joint: {"joint": n, "x": px, "y": px, "support": "F"|"P"|"N",
-         "dx": m, "dy": m, "rotation": rad}; positions are pixels of the drawing (10 per
-         metre, y downward), displacements as in the summary but in m and rad.
-  "beams": one entry per beam: {"beam": n, "length": m, "end_forces": [axial, shear,
-         moment at end 1, axial, shear, moment at end 2], "moment_min": kNm,
-         "moment_max": kNm, "shear_min": kN, "shear_max": kN}. End forces are what the
+  "joints": one entry per joint: {"joint": n, "x": m, "y": m, "support": "F"|"P"|"N",
+         "dx": m, "dy": m, "rotation": rad}; displacements as in the summary but in m and
+         rad.
+  "beams": one entry per beam: {"beam": n, "joint1": n, "joint2": n, "length": m,
+         "group": n, "end_forces": [axial, shear, moment at end 1, axial, shear, moment at
+         end 2], "moment_min": kNm, "moment_min_at": m, "moment_max": kNm,
+         "moment_max_at": m, "shear_min": kN, "shear_min_at": m, "shear_max": kN,
+         "shear_max_at": m}: the joints at its ends (null where there is none), its property
+         group, and places measured from end 1. End forces are what the
          joints exert on the beam in member axes, kN and kNm: u along the beam from end 1
          to end 2 and v a quarter turn anticlockwise from it, except on a vertical beam
          (end 1 on top), where u points up and v to the right. Moments are sagging
@@ -79,9 +88,10 @@ only its rotation.
 --csv DIR also writes the result tables into the folder DIR (made if missing) as CSV
 files that a spreadsheet opens alike under every locale (UTF-8, commas between fields, a
 dot for decimals, texts in double quotes, an empty field for no value), each with its units
-in the headings and with the numbers that --json gives:
-  joints.csv: number, x and y (m, y upward), displacements (mm), rotation (mrad), support
-         and its reactions (kN, kN, kNm).
+in the headings; every number is the one --json gives times its unit's factor (1000 for mm
+and for mrad), to the last digit:
+  joints.csv: number, x and y (m), displacements (mm), rotation (mrad), support and its
+         reactions (kN, kN, kNm).
   beams.csv: number, joints at end 1 and end 2, length (m), property group, the end forces
          of "end_forces" (N, V, M at each end), and the least and greatest moment and
          shear with their places (m from end 1).
@@ -181,9 +191,9 @@ int Run(const Options& options, CStageTimes& times) {
     }
     // Only what is printed of the samples is kept, beam by beam; the summary prints no
     // extremes, so it works out only the samples it prints.
-    const std::vector<CBeamSamples> samples = doc.SummariseSamples(
-        options.json || !options.csvDir.empty() ? CStructure::Extremes::Kept
-                                                : CStructure::Extremes::Skipped);
+    const bool tables = options.json || !options.csvDir.empty();
+    const std::vector<CBeamSamples> samples =
+        doc.SummariseSamples(tables ? CStructure::Extremes::Kept : CStructure::Extremes::Skipped);
     times.Done("sampling");
     for (const CBeamSamples& beam : samples) {
         if (!beam.IsFinite()) {
@@ -191,14 +201,16 @@ int Run(const Options& options, CStageTimes& times) {
             return kExitNotSolved;
         }
     }
+    const ResultRecords records =
+        tables ? ResultRecords::Of(doc.GetStructure(), samples, doc.DrawingOrigin())
+               : ResultRecords{};
     // The tables first, so that a folder that cannot be written leaves nothing half told.
-    if (!options.csvDir.empty() &&
-        !WriteCsvResult(options.csvDir, doc.GetStructure(), samples, error)) {
+    if (!options.csvDir.empty() && !WriteCsvResult(options.csvDir, records, error)) {
         std::cerr << "trabex-solve: " << error << '\n';
         return kExitUnreadable;
     }
     if (options.json) {
-        WriteJsonResult(std::cout, doc.GetStructure(), samples);
+        WriteJsonResult(std::cout, records);
     } else {
         ForEachResultSummaryLine(doc.GetStructure(), samples,
                                  [](const std::string& line) { std::cout << line << '\n'; });

@@ -7,7 +7,6 @@
 #include "res/resource.h"
 
 #include <cmath>
-#include <cstdint>
 #include <map>
 #include <utility>
 
@@ -22,13 +21,6 @@ constexpr CDialogItem kItems[] = {
     {IDOK, EDialogItem::DefaultButton},
 };
 constexpr CDialogTemplate kTemplate{IDD_GRIDDLG, "Update Joints", kItems};
-
-// Metres from the origin to the tenth, the size of one pixel: the grid shows every joint
-// exactly where it stands (248 pixels read "24.8"), so an Update of an unedited grid moves
-// nothing. In 64 bits, as points read from a file may lie far apart.
-double Metres(std::int64_t pixels) {
-    return static_cast<double>(pixels) / kPixelsPerMetre;
-}
 
 // A cell's metres as whole pixels from the origin. A value finer than a pixel goes to the
 // nearest one, a half away from zero, never toward zero: 24.79 m is 247.9 px and lands on 248,
@@ -65,11 +57,13 @@ void CJointGridDlg::OnQueryJoints() {
     const auto& joints = m_doc.GetStructure().GetJoints();
     m_grid.SetRowCount(static_cast<int>(joints.size()));
     const CPoint origin = m_doc.DrawingOrigin();
+    // Every joint exactly where it stands, to the tenth of a metre a pixel is (248 pixels read
+    // "24.8"), so that an Update of an unedited grid moves nothing.
     for (const CJoint& joint : joints) {
-        const CPoint pos = joint.GetPos();
         const int nRow = joint.GetJoint() - 1;
-        m_grid.SetCell(nRow, 0, Metres(std::int64_t{pos.x} - origin.x));
-        m_grid.SetCell(nRow, 1, Metres(std::int64_t{origin.y} - pos.y));
+        const MetrePoint metres = MetresFrom(origin, joint.GetPos());
+        m_grid.SetCell(nRow, 0, metres.x);
+        m_grid.SetCell(nRow, 1, metres.y);
     }
     EnableDlgItem(IDC_UpdateJts, true);
 }

@@ -11,8 +11,8 @@
 //    beams the definition view makes must be ones a file may hold.
 // `make fuzz` builds and runs it; fuzz/README.md tells more.
 
+#include "analysis/JointDisplacements.h"
 #include "analysis/Reactions.h"
-#include "analysis/ResultSummary.h"
 #include "analysis/SampleLists.h"
 #include "analysis/SamplingLimits.h"
 #include "definition/TrabexView.h"
@@ -20,6 +20,7 @@
 #include "document/DrawingOrder.h"
 #include "document/ProblemFile.h"
 #include "document/TrabexDoc.h"
+#include "output/SummaryLines.h"
 #include "results/BendingMom.h"
 #include "testsupport/EditStructure.h"
 #include "testsupport/RecordingDC.h"

@@ -3,6 +3,7 @@
 #include "BeamProperties.h"
 #include "DrawingScale.h"
 #include "Round.h"
+#include "SectionUnits.h"
 
 #include <cmath>
 #include <cstdint>
@@ -171,23 +172,27 @@ void CBeam::TakeProperties(const CBeamProperties& group) {
 }
 
 double CBeam::StiffEA_L() const {
-    return (m_dYoungsModulus * m_dArea) * std::pow(10.0, 2) / m_dLength;
+    return (m_dYoungsModulus * m_dArea) * kStressAreaInKilonewtons / m_dLength;
 }
 
 double CBeam::Stiff12EI_L3() const {
-    return 12 * m_dYoungsModulus * m_dSecondMoment / (std::pow(10.0, 2) * std::pow(m_dLength, 3));
+    return 12 * m_dYoungsModulus * m_dSecondMoment /
+           (kModulusInertiaPerKilonewtonSquareMetre * std::pow(m_dLength, 3));
 }
 
 double CBeam::Stiff6EI_L2() const {
-    return 6 * m_dYoungsModulus * m_dSecondMoment / (std::pow(10.0, 2) * std::pow(m_dLength, 2));
+    return 6 * m_dYoungsModulus * m_dSecondMoment /
+           (kModulusInertiaPerKilonewtonSquareMetre * std::pow(m_dLength, 2));
 }
 
 double CBeam::Stiff4EI_L() const {
-    return 4 * m_dYoungsModulus * m_dSecondMoment / (std::pow(10.0, 2) * m_dLength);
+    return 4 * m_dYoungsModulus * m_dSecondMoment /
+           (kModulusInertiaPerKilonewtonSquareMetre * m_dLength);
 }
 
 double CBeam::Stiff2EI_L() const {
-    return 2 * m_dYoungsModulus * m_dSecondMoment / (std::pow(10.0, 2) * m_dLength);
+    return 2 * m_dYoungsModulus * m_dSecondMoment /
+           (kModulusInertiaPerKilonewtonSquareMetre * m_dLength);
 }
 
 math::matrix CBeam::GetTransform(unsigned nDof) const {

@@ -15,3 +15,14 @@ inline bool IsPinned(const std::string& text) {
 inline bool IsNormal(const std::string& text) {
     return IsCondition(text, 'N');
 }
+
+// What holds a joint, by its support letter: nothing ("N", a normal joint), a pin ("P"), or a
+// fixing (any other letter, as the analysis reads it).
+enum class Support { Normal, Pinned, Fixed };
+inline Support SupportOf(const std::string& letter) {
+    return IsNormal(letter) ? Support::Normal : IsPinned(letter) ? Support::Pinned : Support::Fixed;
+}
+// The letter the problem file, the messages and --json give it.
+inline char SupportLetter(Support support) {
+    return support == Support::Normal ? 'N' : support == Support::Pinned ? 'P' : 'F';
+}

@@ -1,7 +1,7 @@
 #include "ResultTablesWindow.h"
 
-#include "document/CsvTable.h"
 #include "document/TrabexDoc.h"
+#include "output/CsvTable.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -29,52 +29,42 @@ constexpr int kExactRole = Qt::UserRole + 1;
 class CNumberItem : public QTableWidgetItem {
 public:
     explicit CNumberItem(double value) {
-        setData(Qt::DisplayRole, Shown(value));
         setData(kSortRole, std::isnan(value) ? std::numeric_limits<double>::infinity() : value);
-        setData(kExactRole, QString::fromStdString(TableNumber(value)));
         setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     bool operator<(const QTableWidgetItem& other) const override {
         return data(kSortRole).toDouble() < other.data(kSortRole).toDouble();
     }
-
-private:
-    static QString Shown(double value) {
-        if (!std::isfinite(value)) {
-            return {};
-        }
-        const bool whole = value == std::trunc(value) && std::abs(value) < 1e15;
-        return QString::number(value == 0 ? 0.0 : value, 'f', whole ? 0 : 3);
-    }
 };
 
-QTableWidgetItem* ItemOf(const TableCell& cell) {
-    if (const double* number = std::get_if<double>(&cell)) {
-        return new CNumberItem(*number);
-    }
-    auto* item = new QTableWidgetItem(QString::fromStdString(std::get<std::string>(cell)));
-    item->setData(kExactRole, item->text());
+// The cell as its column shows it, and exactly for the clipboard.
+QTableWidgetItem* ItemOf(const TableCell& cell, const TableColumn& column) {
+    const double* number = std::get_if<double>(&cell);
+    QTableWidgetItem* item = number != nullptr ? new CNumberItem(*number) : new QTableWidgetItem;
+    item->setData(Qt::DisplayRole, QString::fromStdString(ShownCell(cell, column.form)));
+    item->setData(kExactRole, QString::fromStdString(ExactCell(cell)));
     return item;
 }
 
 } // namespace
 
 CResultTableWidget::CResultTableWidget(const ResultTable& table, QWidget* parent)
-    : QTableWidget(static_cast<int>(table.rows.size()), static_cast<int>(table.headings.size()),
+    : QTableWidget(static_cast<int>(table.rows.size()), static_cast<int>(table.columns.size()),
                    parent),
       m_table(table) {
     setObjectName(QString::fromStdString(table.name));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     QStringList headings;
-    for (const std::string& heading : table.headings) {
-        headings << QString::fromStdString(heading);
+    for (const TableColumn& column : table.columns) {
+        headings << QString::fromStdString(column.heading);
     }
     setHorizontalHeaderLabels(headings);
     verticalHeader()->hide();
     for (int r = 0; r < rowCount(); ++r) {
         const std::vector<TableCell>& row = table.rows[static_cast<std::size_t>(r)];
         for (int c = 0; c < columnCount() && c < static_cast<int>(row.size()); ++c) {
-            setItem(r, c, ItemOf(row[static_cast<std::size_t>(c)]));
+            const auto column = static_cast<std::size_t>(c);
+            setItem(r, c, ItemOf(row[column], table.columns[column]));
         }
     }
     // Sorting starts on the first column, rising, which is the order the tables come in; the
@@ -184,8 +174,9 @@ void CResultTablesWindow::Follow() {
 void CResultTablesWindow::ShowTables() {
     const int shown = m_pTabs->currentIndex();
     RemoveTables();
-    for (const ResultTable& table :
-         ResultTables(m_document.GetStructure(), m_document.SummariseSamples())) {
+    const ResultRecords records = ResultRecords::Of(
+        m_document.GetStructure(), m_document.SummariseSamples(), m_document.DrawingOrigin());
+    for (const ResultTable& table : ResultTables(records)) {
         m_pTabs->addTab(new CResultTableWidget(table, m_pTabs), QString::fromStdString(table.name));
     }
     if (shown > 0 && shown < m_pTabs->count()) {

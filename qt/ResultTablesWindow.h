@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/ResultTables.h"
+#include "output/ResultTables.h"
 
 #include <QDialog>
 #include <QString>
@@ -15,9 +15,10 @@ class QPushButton;
 class QTabWidget;
 class QWidget;
 
-// One result table shown for reading: numbers at three decimals on screen, sorted by their
-// value when a heading is clicked, and Ctrl+C copies the selected cells with their headings as
-// tab-separated text, every number in full with a dot, as spreadsheets paste it anywhere.
+// One result table shown for reading: every cell as its column shows it to a person (results at
+// three decimals, counts and inputs as held), sorted by value when a heading is clicked, and
+// Ctrl+C copies the selected cells with their headings as tab-separated text, every number
+// exactly with a dot, as spreadsheets paste it anywhere.
 class CResultTableWidget : public QTableWidget {
 public:
     CResultTableWidget(const ResultTable& table, QWidget* parent);

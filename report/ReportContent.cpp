@@ -1,31 +1,28 @@
 #include "ReportContent.h"
 
 #include "ReportFigure.h"
-#include "analysis/LinearTheory.h"
-#include "analysis/Reactions.h"
 #include "analysis/Structure.h"
-#include "document/ResultTables.h"
 #include "document/StructureExtent.h"
-#include "model/DrawingScale.h"
+#include "output/NumberFormat.h"
+#include "output/ResultTables.h"
 #include "platform/Format.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cmath>
+#include <iterator>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 namespace {
 
-constexpr int kResultDecimals = 3;
-constexpr int kPlaceDecimals = 3;
-
-// How a column of a result table is printed: as the problem holds it (counts and inputs), or to
-// a fixed number of decimals (results).
-struct Column {
-    std::size_t index;
-    std::optional<int> decimals; // none: in full
+// How a table is laid out on the page: its caption, the columns it shows by their keys, and how
+// many of them lead every part of a table too wide for the page.
+struct TableLayout {
+    const char* caption;
+    std::vector<std::string_view> keys;
+    std::size_t keyColumns = 1;
 };
 
 // Three significant digits: round-off reads as round-off ("2.27e-13").
@@ -45,96 +42,75 @@ ReportFigure Figure(const CStructure& structure, FigureKind kind, std::string ca
     return figure;
 }
 
-std::string CellText(const TableCell& cell, std::optional<int> decimals) {
-    if (const auto* text = std::get_if<std::string>(&cell)) {
-        return *text;
-    }
-    const double value = std::get<double>(cell);
-    if (!std::isfinite(value)) {
-        return {};
-    }
-    return decimals ? ReportNumber(value, *decimals) : FormatShortest(value);
-}
-
-ReportTable Pick(const ResultTable& source, std::string caption, const std::vector<Column>& columns,
-                 std::size_t keyColumns = 1) {
+// The columns of `source` named by the layout's keys, each under its own heading and shown in
+// its own form, so that a column added to a table moves nothing here.
+ReportTable Pick(const ResultTable& source, const TableLayout& layout) {
     ReportTable table;
-    table.caption = std::move(caption);
-    table.keyColumns = keyColumns;
-    for (const Column& column : columns) {
-        table.headings.push_back(source.headings[column.index]);
+    table.caption = layout.caption;
+    table.keyColumns = layout.keyColumns;
+    std::vector<std::size_t> picked;
+    for (const std::string_view key : layout.keys) {
+        const std::size_t column = source.ColumnOf(key);
+        picked.push_back(column);
+        table.headings.push_back(source.columns[column].heading);
         const bool text = !source.rows.empty() &&
-                          std::holds_alternative<std::string>(source.rows[0][column.index]);
+                          std::holds_alternative<std::string>(source.rows.front()[column]);
         table.numeric.push_back(!text);
     }
     for (const std::vector<TableCell>& row : source.rows) {
-        std::vector<std::string> cells;
-        for (const Column& column : columns) {
-            cells.push_back(CellText(row[column.index], column.decimals));
+        std::vector<std::string>& cells = table.rows.emplace_back();
+        for (const std::size_t column : picked) {
+            cells.push_back(ShownCell(row[column], source.columns[column].form));
         }
-        table.rows.push_back(std::move(cells));
     }
     return table;
 }
 
-// Every column of the table, in full.
-ReportTable AsHeld(const ResultTable& source, std::string caption, std::size_t keyColumns) {
-    std::vector<Column> columns;
-    for (std::size_t i = 0; i < source.headings.size(); ++i) {
-        columns.push_back({i, std::nullopt});
+// Every column of the table.
+ReportTable AsHeld(const ResultTable& source, const char* caption, std::size_t keyColumns) {
+    TableLayout layout{caption, {}, keyColumns};
+    for (const TableColumn& column : source.columns) {
+        layout.keys.push_back(column.key);
     }
-    return Pick(source, std::move(caption), columns, keyColumns);
+    return Pick(source, layout);
 }
 
-std::vector<Column> Results(std::initializer_list<std::size_t> indices, int decimals) {
-    std::vector<Column> columns{{0, std::nullopt}};
-    for (const std::size_t i : indices) {
-        columns.push_back({i, decimals});
-    }
-    return columns;
+template <class Keep> std::vector<JointRecord> JointsThat(const ResultRecords& records, Keep keep) {
+    std::vector<JointRecord> joints;
+    std::copy_if(records.joints.begin(), records.joints.end(), std::back_inserter(joints), keep);
+    return joints;
 }
 
-// Positions as the joint grid shows them: metres from the drawing's origin, y upward.
-ReportTable Supports(const ResultTable& joints, CPoint origin) {
-    ReportTable table = Pick(joints, "Supports (positions in m from the drawing's origin)",
-                             {{0, std::nullopt}, {1, 3}, {2, 3}, {6, {}}});
-    const double x0 = origin.x * kMetresPerPixel;
-    const double y0 = -origin.y * kMetresPerPixel;
-    table.rows.clear();
-    for (const std::vector<TableCell>& row : joints.rows) {
-        if (std::get<std::string>(row[6]) == "none") {
-            continue;
-        }
-        table.rows.push_back(
-            {CellText(row[0], std::nullopt), ReportNumber(std::get<double>(row[1]) - x0, 3),
-             ReportNumber(std::get<double>(row[2]) - y0, 3), std::get<std::string>(row[6])});
-    }
-    return table;
+// Positions as every output gives them: metres from the drawing's origin, the joint grid's.
+ReportTable Supports(const ResultRecords& records) {
+    const std::vector<JointRecord> held =
+        JointsThat(records, [](const JointRecord& j) { return j.support != Support::Normal; });
+    return Pick(JointTable(held), {"Supports (positions in m from the drawing's origin)",
+                                   {"joint", "x", "y", "support"}});
 }
 
-ReportTable Reactions(const ResultTable& joints) {
-    ReportTable table = Pick(joints,
-                             "Support reactions (global axes: x to the right, y upward, "
-                             "moments anticlockwise)",
-                             {{0, std::nullopt}, {6, {}}, {7, 3}, {8, 3}, {9, 3}});
-    std::erase_if(table.rows, [](const auto& row) { return row[1] == "none"; });
-    return table;
+ReportTable Reactions(const ResultRecords& records) {
+    const std::vector<JointRecord> held =
+        JointsThat(records, [](const JointRecord& j) { return j.reaction.has_value(); });
+    return Pick(JointTable(held), {"Support reactions (global axes: x to the right, y upward, "
+                                   "moments anticlockwise)",
+                                   {"joint", "support", "rx", "ry", "m"}});
 }
 
-std::string EquilibriumCheck(const CStructure& structure) {
-    const std::vector<SupportReaction> reactions = SupportReactions(structure);
+std::string EquilibriumCheck(const ResultRecords& records) {
     double x = 0;
     double y = 0;
-    for (const SupportReaction& r : reactions) {
-        x += r.x;
-        y += r.y;
+    for (const JointRecord& joint : records.joints) {
+        if (joint.reaction) {
+            x += joint.reaction->x;
+            y += joint.reaction->y;
+        }
     }
-    const double residual = EquilibriumResidual(structure, reactions);
-    return "Equilibrium check: the reactions sum to " + ReportNumber(x, kResultDecimals) +
-           " kN in x and " + ReportNumber(y, kResultDecimals) +
+    return "Equilibrium check: the reactions sum to " + FixedText(x, kResultDecimals) +
+           " kN in x and " + FixedText(y, kResultDecimals) +
            " kN in y. With every load as the problem states it, the largest unbalanced sum of "
            "forces (kN) or of moments about joint 1 (kNm) is " +
-           Scientific(residual) + ".";
+           Scientific(records.equilibriumResidual) + ".";
 }
 
 void AddModel(std::vector<ReportBlock>& blocks, const CStructure& structure,
@@ -148,26 +124,25 @@ void AddModel(std::vector<ReportBlock>& blocks, const CStructure& structure,
         "and members numbered beside them; fixed supports are drawn as squares and pinned ones "
         "as circles."});
     blocks.emplace_back(Figure(structure, FigureKind::Model, "Figure 1: the frame"));
-    blocks.emplace_back(
-        Pick(beams, "Members", {{0, {}}, {1, {}}, {2, {}}, {3, kResultDecimals}, {4, {}}}));
+    blocks.emplace_back(Pick(beams, {"Members", {"beam", "joint1", "joint2", "length", "group"}}));
 }
 
-void AddInputs(std::vector<ReportBlock>& blocks, const std::vector<ResultTable>& tables,
-               CPoint origin) {
+void AddInputs(std::vector<ReportBlock>& blocks, const ResultRecords& records) {
     blocks.emplace_back(ReportHeading{"2  Sections, loads and supports"});
-    blocks.emplace_back(AsHeld(tables[2], "Property groups", 1));
+    blocks.emplace_back(AsHeld(PropertyTable(records.groups), "Property groups", 1));
     blocks.emplace_back(ReportParagraph{
         "Member loads in the members' own axes, then in global axes (downward), as given for "
         "each beam; places in m from end 1."});
-    blocks.emplace_back(AsHeld(tables[3], "Member loads", 2));
-    blocks.emplace_back(AsHeld(tables[4], "Joint loads", 1));
-    blocks.emplace_back(Supports(tables[0], origin));
+    blocks.emplace_back(AsHeld(MemberLoadTable(records.memberLoads), "Member loads", 2));
+    blocks.emplace_back(AsHeld(JointLoadTable(records.jointLoads), "Joint loads", 1));
+    blocks.emplace_back(Supports(records));
 }
 
-void AddDiagrams(std::vector<ReportBlock>& blocks, const CStructure& structure) {
+void AddDiagrams(std::vector<ReportBlock>& blocks, const CStructure& structure,
+                 const ResultRecords& records) {
     blocks.emplace_back(ReportHeading{"3  Internal forces and displacements"});
-    if (const auto warning = LinearTheoryWarning(structure)) {
-        blocks.emplace_back(ReportParagraph{*warning});
+    if (records.linearTheoryWarning) {
+        blocks.emplace_back(ReportParagraph{*records.linearTheoryWarning});
     }
     const std::pair<FigureKind, const char*> figures[] = {
         {FigureKind::Moments,
@@ -182,53 +157,39 @@ void AddDiagrams(std::vector<ReportBlock>& blocks, const CStructure& structure) 
 }
 
 void AddResults(std::vector<ReportBlock>& blocks, const CStructure& structure,
-                const std::vector<ResultTable>& tables) {
+                const ResultRecords& records, const ResultTable& beams) {
     blocks.emplace_back(ReportHeading{"4  Reactions and equilibrium"});
     blocks.emplace_back(Figure(structure, FigureKind::Reactions, "Figure 6: support reactions"));
-    blocks.emplace_back(Reactions(tables[0]));
-    blocks.emplace_back(ReportParagraph{EquilibriumCheck(structure)});
+    blocks.emplace_back(Reactions(records));
+    blocks.emplace_back(ReportParagraph{EquilibriumCheck(records)});
 
     blocks.emplace_back(ReportHeading{"5  Joint displacements"});
     blocks.emplace_back(ReportParagraph{
         "x to the right and y upward in mm, rotations anticlockwise in thousandths of a radian."});
-    blocks.emplace_back(
-        Pick(tables[0], "Joint displacements", Results({3, 4, 5}, kResultDecimals)));
+    blocks.emplace_back(Pick(JointTable(records.joints),
+                             {"Joint displacements", {"joint", "dx", "dy", "rotation"}}));
 
     blocks.emplace_back(ReportHeading{"6  Member end forces"});
     blocks.emplace_back(ReportParagraph{
         "What the joints exert on each member, in the member's axes: N along the member from "
         "end 1 to end 2, V a quarter turn anticlockwise from it, M sagging positive."});
     blocks.emplace_back(
-        Pick(tables[1], "Member end forces", Results({5, 6, 7, 8, 9, 10}, kResultDecimals)));
-    std::vector<Column> extremes = Results({11, 13, 15, 17}, kResultDecimals);
-    for (const std::size_t place : {12, 14, 16, 18}) {
-        extremes.push_back({place, kPlaceDecimals});
-    }
-    std::sort(extremes.begin() + 1, extremes.end(),
-              [](const Column& a, const Column& b) { return a.index < b.index; });
-    blocks.emplace_back(Pick(tables[1], "Extreme moments and shears along each member", extremes));
+        Pick(beams, {"Member end forces", {"beam", "n1", "v1", "m1", "n2", "v2", "m2"}}));
+    blocks.emplace_back(Pick(beams, {"Extreme moments and shears along each member",
+                                     {"beam", "m_min", "m_min_at", "m_max", "m_max_at", "v_min",
+                                      "v_min_at", "v_max", "v_max_at"}}));
 }
 
 } // namespace
 
-std::string ReportNumber(double value, int decimals) {
-    if (!std::isfinite(value)) {
-        return {};
-    }
-    std::string text = FormatFixed(value, decimals);
-    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) {
-        text.erase(0, 1);
-    }
-    return text;
-}
-
 std::vector<ReportBlock> ReportContent(const CStructure& structure,
                                        const std::vector<CBeamSamples>& samples, CPoint origin) {
-    const std::vector<ResultTable> tables = ResultTables(structure, samples);
+    const ResultRecords records = ResultRecords::Of(structure, samples, origin);
+    const ResultTable beams = BeamTable(records.beams);
     std::vector<ReportBlock> blocks;
-    AddModel(blocks, structure, tables[1]);
-    AddInputs(blocks, tables, origin);
-    AddDiagrams(blocks, structure);
-    AddResults(blocks, structure, tables);
+    AddModel(blocks, structure, beams);
+    AddInputs(blocks, records);
+    AddDiagrams(blocks, structure, records);
+    AddResults(blocks, structure, records, beams);
     return blocks;
 }

@@ -45,14 +45,11 @@ using ReportBlock = std::variant<ReportHeading, ReportParagraph, ReportTable, Re
 // The report of a solved problem: the model, its inputs as tables (members, property groups,
 // member loads, joint loads, supports), the diagrams and the deflected shape, the reactions with
 // the equilibrium check, the joints' displacements, the beams' end forces and their extremes.
-// Results are printed to three decimals in the units of their headings (kN, kNm, mm, mrad,
-// places along a beam in m), with the numbers `trabex-solve --json` and the result tables give;
-// inputs are printed as the problem holds them, in full, and the supports' positions in metres
-// from `origin`, the drawing's origin that the joint grid measures from. `samples` are the beams'
-// sample summaries with their extremes kept, in beam order.
+// Its tables are columns of the result tables, picked by their keys and shown as the tables
+// show them: results to three decimals in the units of their headings (kN, kNm, mm, mrad,
+// places along a beam and positions in m), inputs as the problem holds them, in full; every
+// number is a field of the result records built from the structure, `samples` (the beams'
+// sample summaries with their extremes kept, in beam order) and `origin`, the drawing's origin
+// every position is measured from.
 std::vector<ReportBlock> ReportContent(const CStructure& structure,
                                        const std::vector<CBeamSamples>& samples, CPoint origin);
-
-// A result as the report prints it: fixed decimals, and no "-0.000" for a value that rounds to
-// nothing; empty when it is not a number.
-std::string ReportNumber(double value, int decimals);

@@ -5,6 +5,8 @@
 #include "analysis/ElasticCurve.h"
 #include "analysis/Structure.h"
 #include "model/DrawingScale.h"
+#include "output/NumberFormat.h"
+#include "output/Units.h"
 #include "platform/DC.h"
 #include "platform/Format.h"
 
@@ -181,9 +183,10 @@ std::vector<PendingLabel> DrawDeflectedShape(CDC& dc, const CStructure& structur
     std::vector<PendingLabel> labels;
     if (largest > 0) {
         const CShapeMapping mapping(beams[largestBeam], magnification);
-        labels.push_back(LabelAt(mapping.Undeformed(curves[largestBeam], largestAt),
-                                 mapping.At(curves[largestBeam], largestAt),
-                                 FormatFixed(largest * 1000, 3) + " mm"));
+        labels.push_back(
+            LabelAt(mapping.Undeformed(curves[largestBeam], largestAt),
+                    mapping.At(curves[largestBeam], largestAt),
+                    FixedText(largest * kMillimetresPerMetre, kResultDecimals) + " mm"));
         labels.back().furtherTries = kLargestTries;
     }
     CSelectObject<CPen> pen(dc, CPen{PS_SOLID, kShapePen, kDeflectedShapeColour});
@@ -205,7 +208,8 @@ std::vector<PendingLabel> DrawDeflectedShape(CDC& dc, const CStructure& structur
     // Stated beside the magnification too, so that it is told even where the drawing is too
     // crowded for its label.
     if (largest > 0) {
-        note += "; largest displacement " + FormatFixed(largest * 1000, 3) + " mm, member " +
+        note += "; largest displacement " +
+                FixedText(largest * kMillimetresPerMetre, kResultDecimals) + " mm, member " +
                 std::to_string(beams[largestBeam].GetBeam());
     }
     dc.TextOut(noteAt.x, noteAt.y, note);

@@ -8,8 +8,8 @@
 #include "analysis/SampleLists.h"
 #include "analysis/Stations.h"
 #include "analysis/Structure.h"
+#include "output/NumberFormat.h"
 #include "platform/DC.h"
-#include "platform/Format.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,10 +31,8 @@ constexpr int kReach = 120;
 // to another member.
 constexpr int kValueFurtherTries = 1;
 
-std::string ValueText(double value) {
-    // Never "-0.00".
-    return FormatFixed(std::fabs(value) < 0.005 ? 0.0 : value, 2);
-}
+// Two decimals: the values are there to read the picture by; the tables give three.
+constexpr int kValueDecimals = 2;
 
 struct Value {
     double s;
@@ -71,7 +69,7 @@ public:
             anchor.y < b.top - kReach || anchor.y > b.bottom + kReach) {
             return;
         }
-        const std::string text = ValueText(v.value);
+        const std::string text = FixedText(v.value, kValueDecimals);
         const Direction out = Outward(axes, v.s, anchor);
         if (const auto at = m_placer.PlaceAlong(anchor, m_dc.GetTextExtent(text), out.x, out.y,
                                                 kValueFurtherTries)) {

@@ -4,8 +4,8 @@
 #include "LabelPlacer.h"
 #include "analysis/Reactions.h"
 #include "analysis/Structure.h"
+#include "output/NumberFormat.h"
 #include "platform/DC.h"
-#include "platform/Format.h"
 
 #include <cmath>
 #include <numbers>
@@ -49,7 +49,7 @@ PendingLabel ForceArrow(CDC& dc, CLabelPlacer& placer, CPoint joint, double size
     dc.LineTo(tip.x, tip.y);
     Head(dc, tip, ux, uy);
     placer.AddSegment(tail, tip);
-    return {tail, -ux, -uy, FormatFixed(size, 2) + " kN"};
+    return {tail, -ux, -uy, FixedText(size, 2) + " kN"};
 }
 
 // Three quarters of a circle round the joint, from below it, with its head showing the sense.
@@ -70,7 +70,7 @@ PendingLabel MomentArrow(CDC& dc, CLabelPlacer& placer, CPoint joint, double mom
     Head(dc, arc.back(), -sense * std::sin(end), -sense * std::cos(end));
     const CPoint anchor = Offset(joint, kMomentRadius, -kMomentRadius);
     return {anchor, std::numbers::sqrt2 / 2, -std::numbers::sqrt2 / 2,
-            FormatFixed(std::fabs(moment), 2) + " kNm"};
+            FixedText(std::fabs(moment), 2) + " kNm"};
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "ResultsDlg.h"
 
-#include "analysis/ResultSummary.h"
+#include "analysis/JointDisplacements.h"
 #include "analysis/SampleLists.h"
 #include "analysis/Stations.h"
 #include "document/TrabexDoc.h"
-#include "model/Round.h"
+#include "model/SectionUnits.h"
+#include "output/NumberFormat.h"
+#include "output/Units.h"
 #include "platform/DataExchange.h"
 #include "res/resource.h"
 
@@ -36,10 +38,9 @@ constexpr int kGraphLineWidth = 2;
 // Below this a beam carries no moment or shear worth dividing by.
 constexpr double kLeastDemand = 1e-9;
 
-// A value as its field shows it: three decimals, and never "-0" for a value that rounds to
-// nothing.
+// A value as its field shows it: at the results' three decimals.
 double Shown(double value) {
-    return Round(value, 3) + 0.0;
+    return FieldValue(value, kResultDecimals);
 }
 
 bool HasSamples(const CBeam& beam) {
@@ -67,11 +68,6 @@ double SafetyFactor(double capacity, double demand) {
     return std::isfinite(factor) ? Shown(factor) : std::numeric_limits<double>::quiet_NaN();
 }
 
-// A displacement in millimetres, or a rotation in thousandths of a radian.
-double Thousandths(double value) {
-    return Shown(value * 1000);
-}
-
 struct GraphPoint {
     double x = 0;
     double y = 0;
@@ -84,10 +80,10 @@ std::vector<GraphPoint> Outline(const std::vector<double>& samples) {
     points.reserve(samples.size() + 3);
     CStationWalk walk;
     for (const double value : samples) {
-        points.push_back({100 * walk.Position(), value});
+        points.push_back({kCentimetresPerMetre * walk.Position(), value});
         walk.Next();
     }
-    points.push_back({100 * walk.Position(), 0});
+    points.push_back({kCentimetresPerMetre * walk.Position(), 0});
     points.push_back({0, 0});
     return points;
 }
@@ -250,12 +246,12 @@ void CResultsDlg::QueryBeam() {
             m_dShearForce = Shown(shears.Values()[index]);
         }
     }
-    // Yield stress in kN/mm² times plastic modulus in cm³ is kNm; times area in cm² it is
-    // hundreds of kN.
+    // Yield stress in kN/mm² times plastic modulus in cm³ is kNm.
     m_dMomentSafety = SafetyFactor(beam->GetYieldStress() * beam->GetPlasticModulus(),
                                    LargestMagnitude(MomentBounds(*beam)));
-    m_dShearSafety = SafetyFactor(100 * beam->GetYieldStress() * beam->GetArea(),
-                                  LargestMagnitude(ShearBounds(*beam)));
+    m_dShearSafety =
+        SafetyFactor(kStressAreaInKilonewtons * beam->GetYieldStress() * beam->GetArea(),
+                     LargestMagnitude(ShearBounds(*beam)));
 }
 
 // Displacements in millimetres and the rotation in thousandths of a radian, read as the
@@ -272,9 +268,9 @@ void CResultsDlg::QueryJoint() {
     }
     try {
         const JointDisplacement d = DisplacementOf(m_structure, *joint, RowOutside::Throws);
-        m_dDispX = Thousandths(d.x);
-        m_dDispY = Thousandths(d.y);
-        m_dRotation = Thousandths(d.rotation);
+        m_dDispX = Shown(d.x * kMillimetresPerMetre);
+        m_dDispY = Shown(d.y * kMillimetresPerMetre);
+        m_dRotation = Shown(d.rotation * kMilliradiansPerRadian);
     } catch (const std::exception& error) {
         MessageBox(std::string(error.what()) + "1 Global Displacement matrix exception!");
     }
@@ -294,8 +290,10 @@ void CResultsDlg::PlotDistributions() {
     m_graphSF.SetXLabel("Beam Length (cm)");
     m_graphBM.SetYLabel("Bending Moment (KNM)");
     m_graphSF.SetYLabel("Shear Force (KN)");
-    m_graphBM.SetRange(0, 100 * length + 100, -largestMoment - 3, largestMoment + 3);
-    m_graphSF.SetRange(0, 100 * length + 100, -largestShear - 1, largestShear + 1);
+    // A metre to spare past the end.
+    const double axisEnd = kCentimetresPerMetre * length + kCentimetresPerMetre;
+    m_graphBM.SetRange(0, axisEnd, -largestMoment - 3, largestMoment + 3);
+    m_graphSF.SetRange(0, axisEnd, -largestShear - 1, largestShear + 1);
     const std::vector<GraphPoint> moments = Outline(CSampleList::Moments(*beam).Values());
     const std::vector<GraphPoint> shears = Outline(CSampleList::Shears(*beam).Values());
     m_graphBM.SetElementWidth(kGraphLineWidth);

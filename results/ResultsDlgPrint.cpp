@@ -1,8 +1,8 @@
 #include "ResultsDlg.h"
 
-#include "analysis/ResultSummary.h"
 #include "analysis/SampleLists.h"
 #include "document/TrabexDoc.h"
+#include "output/SummaryLines.h"
 #include "platform/DC.h"
 #include "platform/PrinterDC.h"
 

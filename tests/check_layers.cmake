@@ -1,8 +1,10 @@
 # Fails when a production source includes a folder that is not below its own layer (upward or
 # sideways), or climbs out of its folder with "..". The layers, lowest first:
-#   platform, math  <-  model  <-  analysis  <-  document  <-  definition, results, cli
-#   <-  app  <-  qt, and results <- report <- qt;  res (resource identifiers, the version) is below definition, results,
-#   cli, app and qt.
+#   platform, math  <-  model  <-  analysis  <-  document  <-  output  <-  results, cli;
+#   document  <-  definition;  definition, results  <-  app  <-  qt;  results  <-  report  <-  qt.
+#   res (resource identifiers, the version) is below definition, results, cli, app and qt.
+# output holds the results as every output shows them (records, the number format, the tables,
+# CSV and JSON), so that whatever shows a result stands on it.
 # Each folder may include itself and the folders listed for it, which makes the folder graph
 # acyclic by construction. testsupport (the recording doubles and the frame builder) stands
 # beside the layers: it may include everything below app, and no layer may include it, so the
@@ -15,15 +17,16 @@ set(below_res "")
 set(below_model platform math)
 set(below_analysis ${below_model} model)
 set(below_document ${below_analysis} analysis)
+set(below_output ${below_document} document)
 set(below_definition ${below_document} document res)
-set(below_results ${below_document} document res)
-set(below_cli ${below_document} document res)
-set(below_app ${below_definition} definition results)
+set(below_results ${below_output} output res)
+set(below_cli ${below_output} output res)
+set(below_app ${below_definition} ${below_results} definition results)
 set(below_report ${below_results} results)
 set(below_qt ${below_app} app report)
 set(below_testsupport ${below_app})
-set(layers platform math res model analysis document definition results report cli app qt
-           testsupport)
+set(layers platform math res model analysis document output definition results report cli app
+           qt testsupport)
 
 set(offenders)
 foreach(dir IN LISTS layers)

@@ -1,7 +1,7 @@
 # Fails when a source of a numerical folder reaches for the drawing context: the layers below
 # the views compute, and drawing belongs to the views' folders (definition/, results/). A
 # forward declaration of CDC counts too, as it only serves a member that draws.
-set(numerical_folders math model analysis document)
+set(numerical_folders math model analysis document output)
 set(drawing_include "^[ \t]*#[ \t]*include[ \t]*\"platform/(DC|GdiObjects|RecordingDC|PrinterDC)\\.h\"")
 set(drawing_declaration "^[ \t]*class[ \t]+CDC[ \t]*;")
 # Built as one text: a declaration's semicolon would split a CMake list.

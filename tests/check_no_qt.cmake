@@ -1,5 +1,6 @@
 # Fails when a source of a std-only folder includes a Qt header.
-set(std_only_folders platform math model analysis document definition results report app cli)
+set(std_only_folders platform math model analysis document output definition results report app
+                     cli)
 set(offenders)
 foreach(dir IN LISTS std_only_folders)
     file(GLOB_RECURSE files ${ROOT}/${dir}/*.h ${ROOT}/${dir}/*.hpp ${ROOT}/${dir}/*.cpp)

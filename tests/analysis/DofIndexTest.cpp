@@ -1,5 +1,4 @@
 #include "analysis/DofIndex.h"
-#include "model/Joint.h"
 
 #include <gtest/gtest.h>
 
@@ -26,15 +25,15 @@ const DofCase kDofCases[] = {
     {"lower_case_normal", "n", 2, {3, 4, 5}},
     {"first_pinned", "P", 3, {kNoDof, kNoDof, 6}},
     {"second_pinned", "P", 4, {kNoDof, kNoDof, 7}},
+    {"fixed", "F", 3, {kNoDof, kNoDof, kNoDof}},
+    {"unknown_letter_holds_like_a_fixing", "X", 3, {kNoDof, kNoDof, kNoDof}},
 };
 
 class JointRows : public testing::TestWithParam<DofCase> {};
 
 TEST_P(JointRows, FollowTheOrdinalAndTheSupport) {
     const DofCase& c = GetParam();
-    CJoint joint(c.ordinal, CPoint{10 * c.ordinal, 0}, c.support);
-    joint.SetDofOrdinal(c.ordinal);
-    const JointDofs dofs = DofsOf(joint, 2);
+    const JointDofs dofs = DofsOf(c.support, c.ordinal, 2);
     EXPECT_EQ(dofs.x, c.expected.x);
     EXPECT_EQ(dofs.y, c.expected.y);
     EXPECT_EQ(dofs.rotation, c.expected.rotation);
@@ -42,6 +41,20 @@ TEST_P(JointRows, FollowTheOrdinalAndTheSupport) {
 
 INSTANTIATE_TEST_SUITE_P(TwoNormalTwoPinned, JointRows, testing::ValuesIn(kDofCases),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// What is free the analysis solves for; what is not, the support holds.
+TEST(JointFreedoms, FollowTheSupport) {
+    const struct {
+        const char* support;
+        bool translation;
+        bool rotation;
+    } cases[] = {{"N", true, true},  {"n", true, true},   {"P", false, true},
+                 {"p", false, true}, {"F", false, false}, {"", false, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(FreedomsOf(c.support).translation, c.translation) << c.support;
+        EXPECT_EQ(FreedomsOf(c.support).rotation, c.rotation) << c.support;
+    }
+}
 
 TEST(DofCount, ThreeForEveryNormalJointAndOneForEveryPinnedOne) {
     EXPECT_EQ(DofCount(2, 4), 8);

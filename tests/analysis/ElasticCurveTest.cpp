@@ -1,5 +1,5 @@
 #include "analysis/ElasticCurve.h"
-#include "analysis/ResultSummary.h"
+#include "analysis/JointDisplacements.h"
 #include "analysis/Structure.h"
 #include "document/AnalyseProblem.h"
 #include "document/TrabexDoc.h"

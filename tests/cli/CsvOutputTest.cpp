@@ -4,6 +4,7 @@
 #include "SolveProcess.h"
 #include "document/ProblemFile.h"
 #include "document/TrabexDoc.h"
+#include "output/NumberFormat.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -25,11 +26,11 @@ namespace {
 const std::string kExamples = TRABEX_EXAMPLES_DIR;
 const std::string kWork = TRABEX_TEST_WORK_DIR;
 
-// Runs trabex-solve --json --csv on an example: the JSON it prints and the folder of tables.
-nlohmann::json SolveBoth(const std::string& example, const std::string& dir) {
-    const std::string out = kWork + "/" + example + "-csv.json";
+// Runs trabex-solve --json --csv on a problem file: the JSON it prints and the folder of tables.
+nlohmann::json SolveBoth(const std::string& problem, const std::string& dir) {
+    const std::string out = dir + ".json";
     const std::string command = std::string("'") + TRABEX_SOLVE + "' --json --csv '" + dir + "' '" +
-                                kExamples + "/" + example + "' >'" + out + "'";
+                                problem + "' >'" + out + "'";
     const int raw = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << command;
     return nlohmann::json::parse(ReadAll(out));
@@ -50,20 +51,40 @@ std::vector<Row> Table(const std::string& dir, const std::string& name) {
 
 } // namespace
 
+// Every number of the joint and beam tables is the --json number times its unit's factor, to
+// the last bit. The examples' results take all 17 digits, so a table that kept fewer (15, as
+// "%.15g" gives) would fail.
 TEST(TrabexSolveCsv, TablesGiveTheNumbersOfJson) {
+    int longest = 0;
     for (const std::string example : {"portal-frame", "continuous-beam", "pitched-portal"}) {
         SCOPED_TRACE(example);
         const std::string dir = kWork + "/csv-" + example;
-        const nlohmann::json result = SolveBoth(example, dir);
-        CompareJoints(Table(dir, "joints"), result);
-        CompareBeams(Table(dir, "beams"), result, result.at("joints").size());
+        const nlohmann::json result = SolveBoth(kExamples + "/" + example, dir);
+        CompareJoints(Table(dir, "joints"), result, longest);
+        CompareBeams(Table(dir, "beams"), result, longest);
     }
+    EXPECT_GT(longest, 10);
+}
+
+// The inclined cantilever's end moment at its free end is round-off: the CSV gives it exactly,
+// as --json does, and wherever it is shown at three decimals it reads 0.000.
+TEST(TrabexSolveCsv, AnEndMomentOfRoundOffIsExactAndReadsZero) {
+    const std::string dir = kWork + "/csv-round-off";
+    const nlohmann::json result =
+        SolveBoth(kExamples + "/../fuzz/corpus/seed-inclined-cantilever-vertical-loads", dir);
+    const std::vector<Row> beams = Table(dir, "beams");
+    ASSERT_EQ(beams.size(), 2u);
+    const std::string& cell = beams[1].at(Columns(beams[0]).at("M2 (kNm)"));
+    ExpectSame(Number(cell), result.at("beams").at(0).at("end_forces").at(5).get<double>(), "M2");
+    EXPECT_LT(Number(cell), 0);
+    EXPECT_GT(Number(cell), -1e-12);
+    EXPECT_EQ(FixedText(Number(cell), 3), "0.000");
 }
 
 // The inputs come out as the problem file holds them.
 TEST(TrabexSolveCsv, InputTablesHoldTheProblem) {
     const std::string dir = kWork + "/csv-inputs";
-    SolveBoth("portal-frame", dir);
+    SolveBoth(kExamples + "/portal-frame", dir);
     CTrabexDoc doc;
     std::string error;
     ASSERT_TRUE(LoadProblemFile(doc, kExamples + "/portal-frame", error)) << error;

@@ -174,8 +174,10 @@ TEST(TrabexSolve, JsonGivesTheNumbersOfTheCantilever) {
     const nlohmann::json result = nlohmann::json::parse(o.out);
     const nlohmann::json& wall = result.at("joints").at(0);
     EXPECT_EQ(wall.at("joint"), 1);
-    EXPECT_EQ(wall.at("x"), 100);
-    EXPECT_EQ(wall.at("y"), 300);
+    // Metres from the drawing's origin, which this problem leaves at pixel (0, 0): the wall,
+    // 300 pixels below it, stands at y = -30 m.
+    EXPECT_EQ(wall.at("x").get<double>(), 10.0);
+    EXPECT_EQ(wall.at("y").get<double>(), -30.0);
     EXPECT_EQ(wall.at("support"), "F");
     EXPECT_EQ(wall.at("dx"), 0.0);
     const std::vector<double> dof = result.at("dof");

@@ -4,8 +4,8 @@
 #include "document/DrawingOrder.h"
 #include "document/ProblemFile.h"
 #include "document/TrabexDoc.h"
+#include "output/NumberFormat.h"
 #include "qt/ReportOutput.h"
-#include "report/ReportContent.h"
 #include "testsupport/RecordingMessageSink.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +50,7 @@ TEST(CalculationReportPdf, PortalReportTellsItsInputsReactionsAndEndMoments) {
     EXPECT_TRUE(text.contains(QString("Page %1 of %1").arg(pages)));
 
     const auto contains = [&text](double value) {
-        return text.contains(QString::fromStdString(ReportNumber(value, 3)));
+        return text.contains(QString::fromStdString(FixedText(value, 3)));
     };
     for (const SupportReaction& r : SupportReactions(doc.GetStructure())) {
         EXPECT_TRUE(contains(r.x) && contains(r.y) && contains(r.moment)) << "joint " << r.joint;

@@ -49,9 +49,10 @@ struct Shown {
 };
 
 int Column(const CResultTableWidget& table, const std::string& heading) {
-    const std::vector<std::string>& headings = table.Table().headings;
-    const auto it = std::find(headings.begin(), headings.end(), heading);
-    return it == headings.end() ? -1 : static_cast<int>(it - headings.begin());
+    const std::vector<TableColumn>& columns = table.Table().columns;
+    const auto it = std::find_if(columns.begin(), columns.end(),
+                                 [&heading](const TableColumn& c) { return c.heading == heading; });
+    return it == columns.end() ? -1 : static_cast<int>(it - columns.begin());
 }
 
 std::vector<CResultTableWidget*> Tables(const QDialog& window) {

@@ -1,7 +1,7 @@
 #include "PortalFrameWindow.h"
 #include "app/TrabexApp.h"
-#include "document/CsvTable.h"
-#include "document/ResultTables.h"
+#include "output/CsvTable.h"
+#include "output/ResultTables.h"
 #include "qt/QtMainFrame.h"
 #include "qt/ResultTablesWindow.h"
 #include "res/resource.h"
@@ -63,7 +63,8 @@ protected:
     // The tables the document gives now, to compare the window with.
     std::vector<ResultTable> Expected() {
         CTrabexDoc& doc = frame.App().GetDoc();
-        return ResultTables(doc.GetStructure(), doc.SummariseSamples());
+        return ResultTables(
+            ResultRecords::Of(doc.GetStructure(), doc.SummariseSamples(), doc.DrawingOrigin()));
     }
 
     QDialog* window = nullptr;
@@ -100,7 +101,7 @@ TEST_F(ResultTablesWindow, WaitsForTheSolutionAndShowsEveryTable) {
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(tabs->tabText(i).toStdString(), table.name);
         EXPECT_EQ(shown->rowCount(), static_cast<int>(table.rows.size()));
-        EXPECT_EQ(shown->columnCount(), static_cast<int>(table.headings.size()));
+        EXPECT_EQ(shown->columnCount(), static_cast<int>(table.columns.size()));
     }
     EXPECT_TRUE(messages.empty());
 }
@@ -125,8 +126,11 @@ TEST_F(ResultTablesWindow, CopyGivesTheSelectedCellsWithHeadings) {
     const auto rows = Split(QApplication::clipboard()->text());
     const ResultTable expected = Expected().front();
     ASSERT_EQ(rows.size(), 5u);
-    EXPECT_EQ(rows[0],
-              std::vector<std::string>(expected.headings.begin(), expected.headings.begin() + 6));
+    std::vector<std::string> headings;
+    for (std::size_t c = 0; c < 6; ++c) {
+        headings.push_back(expected.columns[c].heading);
+    }
+    EXPECT_EQ(rows[0], headings);
     for (std::size_t r = 0; r < 4; ++r) {
         ASSERT_EQ(rows[r + 1].size(), 6u);
         for (std::size_t c = 0; c < 6; ++c) {
@@ -141,8 +145,11 @@ TEST_F(ResultTablesWindow, CopyGivesTheSelectedCellsWithHeadings) {
 TEST_F(ResultTablesWindow, HeadingClickSortsByValue) {
     CResultTableWidget* beams = Open("beams");
     ASSERT_NE(beams, nullptr);
-    const int m1 = 7; // "M1 (kNm)"
-    ASSERT_EQ(beams->horizontalHeaderItem(m1)->text(), "M1 (kNm)");
+    int m1 = 0;
+    while (m1 < beams->columnCount() && beams->horizontalHeaderItem(m1)->text() != "M1 (kNm)") {
+        ++m1;
+    }
+    ASSERT_LT(m1, beams->columnCount());
     beams->sortByColumn(m1, Qt::AscendingOrder);
     std::vector<double> shown;
     for (int r = 0; r < beams->rowCount(); ++r) {

@@ -169,15 +169,3 @@ TEST(ReportLayout, AnEmptyTableIsSaidToHaveNoRows) {
     ASSERT_FALSE(body.empty());
     EXPECT_EQ(body.back()->text, "Joint loads: none.");
 }
-
-TEST(ReportNumber, PrintsFixedDecimalsWithoutANegativeZero) {
-    const struct {
-        double value;
-        int decimals;
-        const char* text;
-    } cases[] = {{-0.0004, 3, "0.000"},    {-0.0005, 3, "-0.001"}, {12.3456, 3, "12.346"},
-                 {-41.0236, 3, "-41.024"}, {0.0, 2, "0.00"},       {std::nan(""), 3, ""}};
-    for (const auto& c : cases) {
-        EXPECT_EQ(ReportNumber(c.value, c.decimals), c.text) << c.value;
-    }
-}

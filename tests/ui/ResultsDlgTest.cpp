@@ -1,7 +1,10 @@
 #include "BendingMomProblems.h"
 
-#include "analysis/ResultSummary.h"
+#include "analysis/Stations.h"
 #include "document/AnalyseProblem.h"
+#include "document/DrawingOrder.h"
+#include "document/ProblemFile.h"
+#include "output/SummaryLines.h"
 #include "platform/Format.h"
 #include "platform/MessageSink.h"
 #include "res/resource.h"
@@ -496,6 +499,26 @@ TEST(ResultsFromTheSolutionView, TheCommandRunsTheDialogAndRepaintsHoweverItEnds
     EXPECT_EQ(window.Dialogs().Opened(), (std::vector<unsigned>{IDD_BMDISP, IDD_BMDISP}));
     EXPECT_TRUE(window.Dialogs().AllScriptsUsed());
     EXPECT_TRUE(window.Dialogs().Messages().empty());
+}
+
+// The inclined cantilever's moment at its free end is round-off, a few 1e-14 kNm below zero:
+// the field reads 0, as the tables and the report read 0.000, never -0.
+TEST_F(ResultsDialog, AMomentOfRoundOffReadsZero) {
+    std::string error;
+    ASSERT_TRUE(LoadProblemFile(
+        doc, TRABEX_SOURCE_DIR "/fuzz/corpus/seed-inclined-cantilever-vertical-loads", error))
+        << error;
+    OrderBeamEnds(doc);
+    Analyse();
+    const CBeam& beam = doc.GetStructure().GetBeams().at(0);
+    const std::vector<double>& moments = beam.GetBM();
+    const double atEnd = moments.at(StationIndex(beam.GetLength(), moments.size()));
+    EXPECT_LT(atEnd, 0);
+    EXPECT_GT(atEnd, -1e-12);
+    Open();
+    Query("1", FormatNumber(beam.GetLength()), "2");
+    EXPECT_EQ(host.Text(IDC_BMOM), "0");
+    EXPECT_EQ(host.Text(IDC_BMLENGTH), "6.708");
 }
 
 } // namespace

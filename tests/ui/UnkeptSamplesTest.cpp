@@ -1,6 +1,6 @@
-#include "analysis/ResultSummary.h"
 #include "analysis/SampleLists.h"
 #include "document/AnalyseProblem.h"
+#include "output/SummaryLines.h"
 #include "res/resource.h"
 #include "results/ResultsDlg.h"
 #include "results/StructureDiagrams.h"

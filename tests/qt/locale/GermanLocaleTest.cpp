@@ -116,12 +116,13 @@ TEST(GermanLocale, ExportAndClipboardGiveTheNumbersOfJson) {
             SolveJson(kExamples + "/" + example, work.path().toStdString());
         GermanProgram program(kExamples + "/" + example);
         ASSERT_TRUE(program.Opened());
-        const std::size_t joints = result.at("joints").size();
         const QString csv = work.filePath(QString::fromStdString(example));
-        CompareJoints(program.Exported("joints", csv + "-joints.csv"), result);
-        CompareBeams(program.Exported("beams", csv + "-beams.csv"), result, joints);
-        CompareJoints(program.Copied("joints"), result);
-        CompareBeams(program.Copied("beams"), result, joints);
+        int longest = 0;
+        CompareJoints(program.Exported("joints", csv + "-joints.csv"), result, longest);
+        CompareBeams(program.Exported("beams", csv + "-beams.csv"), result, longest);
+        CompareJoints(program.Copied("joints"), result, longest);
+        CompareBeams(program.Copied("beams"), result, longest);
+        EXPECT_GT(longest, 0);
     }
 }
 

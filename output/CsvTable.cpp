@@ -1,7 +1,7 @@
 #include "CsvTable.h"
 
-#include <charconv>
-#include <cmath>
+#include "NumberFormat.h"
+
 #include <ostream>
 
 namespace {
@@ -19,9 +19,13 @@ std::string Quoted(const std::string& text) {
 
 std::string CsvField(const TableCell& cell) {
     if (const double* number = std::get_if<double>(&cell)) {
-        return TableNumber(*number);
+        return ExactText(*number);
     }
     return Quoted(std::get<std::string>(cell));
+}
+
+std::string CsvHeading(const TableColumn& column) {
+    return Quoted(column.heading);
 }
 
 template <class Cells, class Field>
@@ -36,18 +40,9 @@ void WriteLine(std::ostream& out, const Cells& cells, Field field) {
 
 } // namespace
 
-std::string TableNumber(double value) {
-    if (!std::isfinite(value)) {
-        return {};
-    }
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value == 0 ? 0.0 : value);
-    return std::string(text, result.ptr);
-}
-
 void WriteCsv(std::ostream& out, const ResultTable& table) {
     out << "\xEF\xBB\xBF";
-    WriteLine(out, table.headings, Quoted);
+    WriteLine(out, table.columns, CsvHeading);
     for (const std::vector<TableCell>& row : table.rows) {
         WriteLine(out, row, CsvField);
     }

@@ -1,13 +1,10 @@
-#include "ResultSummary.h"
+#include "SummaryLines.h"
 
-#include "DofIndex.h"
-#include "JointIndex.h"
-#include "Structure.h"
-#include "model/EndCondition.h"
-#include "model/Round.h"
-#include "platform/Format.h"
+#include "NumberFormat.h"
+#include "Units.h"
+#include "analysis/JointDisplacements.h"
+#include "analysis/Structure.h"
 
-#include <cmath>
 #include <string>
 
 namespace {
@@ -24,29 +21,15 @@ public:
         m_text += std::to_string(number);
         return *this;
     }
-    // Three decimals.
+    // The "%0.3f" of the summary's lines.
     CLine& operator<<(double value) {
-        AppendFixed(m_text, value, 3);
+        AppendFixedText(m_text, value, kResultDecimals);
         return *this;
     }
 
 private:
     std::string& m_text;
 };
-
-// A row the joint does not have reads zero either way. A negative row of a damaged ordinal
-// wraps far out of range, which the matrix refuses with its own error.
-double DofValue(const CStructure& structure, int index, RowOutside outside) {
-    const math::matrix& d = structure.GetDisplacements();
-    if (index == kNoDof) {
-        return 0;
-    }
-    if (outside == RowOutside::ReadsZero &&
-        (index < 0 || static_cast<unsigned>(index) >= d.Rows() || d.Cols() < 1)) {
-        return 0;
-    }
-    return d(static_cast<unsigned>(index), 0);
-}
 
 // Two lines: the moments, then the shears, at end 1, midspan and end 2.
 void BeamLines(const CBeam& beam, const CBeamSamples& samples, std::string& text,
@@ -64,51 +47,7 @@ void BeamLines(const CBeam& beam, const CBeamSamples& samples, std::string& text
     line(text);
 }
 
-// A joint's displacements from its copy among the joints with unknowns, if it has one.
-JointDisplacement DisplacementFrom(const CStructure& structure, const CJoint& joint,
-                                   const CJoint* dof, RowOutside outside) {
-    if (dof == nullptr) {
-        return {};
-    }
-    const int n = dof->GetDofOrdinal();
-    JointDofs dofs;
-    if (IsNormal(joint.GetSupport())) {
-        dofs = NormalJointDofs(n);
-    }
-    if (IsPinned(joint.GetSupport())) {
-        dofs = PinnedJointDofs(n, structure.GetNormalJointCount());
-    }
-    return {DofValue(structure, dofs.x, outside), DofValue(structure, dofs.y, outside),
-            DofValue(structure, dofs.rotation, outside)};
-}
-
 } // namespace
-
-// The last copy at the joint's position speaks for it.
-JointDisplacement DisplacementOf(const CStructure& structure, const CJoint& joint,
-                                 RowOutside outside) {
-    const CJoint* dof = nullptr;
-    for (const CJoint& candidate : structure.GetDofJoints()) {
-        if (candidate.GetPos() == joint.GetPos()) {
-            dof = &candidate;
-        }
-    }
-    return DisplacementFrom(structure, joint, dof, outside);
-}
-
-std::vector<JointDisplacement> JointDisplacements(const CStructure& structure) {
-    const std::vector<CJoint>& dofJoints = structure.GetDofJoints();
-    const CJointIndex index(dofJoints);
-    std::vector<JointDisplacement> result;
-    result.reserve(structure.GetJoints().size());
-    for (const CJoint& joint : structure.GetJoints()) {
-        const std::size_t at = index.Last(joint.GetPos());
-        result.push_back(DisplacementFrom(structure, joint,
-                                          at == CJointIndex::npos ? nullptr : &dofJoints[at],
-                                          RowOutside::ReadsZero));
-    }
-    return result;
-}
 
 std::vector<std::string> ResultSummaryLines(const CStructure& structure) {
     std::vector<CBeamSamples> samples;
@@ -141,10 +80,11 @@ void ForEachResultSummaryLine(const CStructure& structure, const std::vector<CBe
     const std::vector<JointDisplacement> displacements = JointDisplacements(structure);
     for (std::size_t i = 0; i < joints.size(); ++i) {
         const JointDisplacement& d = displacements[i];
-        // Millimetres, and thousandths of a radian under the word "rads".
+        // Thousandths of a radian under the word "rads".
         CLine(text) << "Joint number {" << joints[i].GetJoint() << "}, disp. X= {"
-                    << Round(d.x * 1000, 3) << "} mm, disp. Y= {" << Round(d.y * 1000, 3)
-                    << "} mm, rotation= {" << Round(d.rotation * 1000, 3) << "} rads";
+                    << d.x * kMillimetresPerMetre << "} mm, disp. Y= {"
+                    << d.y * kMillimetresPerMetre << "} mm, rotation= {"
+                    << d.rotation * kMilliradiansPerRadian << "} rads";
         line(text);
     }
 }

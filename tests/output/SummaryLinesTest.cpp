@@ -1,4 +1,5 @@
-#include "analysis/ResultSummary.h"
+#include "output/SummaryLines.h"
+#include "analysis/JointDisplacements.h"
 #include "analysis/Structure.h"
 #include "document/AnalyseProblem.h"
 #include "document/TrabexDoc.h"
