@@ -1,7 +1,8 @@
 # Fails when the program needs, when it is loaded, a shared library whose name starts with one of
 # the given prefixes, as its dynamic section lists them (readelf -d, NEEDED). What a program opens
 # itself later (CHOLMOD, by the solver of a large frame) is not listed there.
-#   cmake -DREADELF=<readelf> -DPROGRAM=<file> -DFORBIDDEN=<prefix;...> -P check_needed_libraries.cmake
+#   cmake -DREADELF=<readelf> -DPROGRAM=<file> -DFORBIDDEN=<prefix;...>
+#         -P check_needed_libraries.cmake
 cmake_minimum_required(VERSION 3.25)
 
 execute_process(COMMAND ${READELF} -d ${PROGRAM} OUTPUT_VARIABLE dynamic ERROR_VARIABLE error
