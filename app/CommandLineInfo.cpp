@@ -22,6 +22,25 @@ bool IsKnownSlashSwitch(const std::string& arg) {
            IsSwitch(arg, "automation") || IsSwitch(arg, "embedding");
 }
 
+// The switches followed by the PDF to write and the problem file.
+struct PdfSwitch {
+    const char* name;
+    CCommandLineInfo::ShellCommand command;
+};
+constexpr PdfSwitch kPdfSwitches[] = {
+    {"--print-to-pdf", CCommandLineInfo::FilePrintToPdf},
+    {"--report", CCommandLineInfo::FileReportToPdf},
+};
+
+const PdfSwitch* FindPdfSwitch(const std::string& arg) {
+    for (const PdfSwitch& candidate : kPdfSwitches) {
+        if (arg == candidate.name) {
+            return &candidate;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 CCommandLineInfo CCommandLineInfo::Parse(const std::vector<std::string>& args) {
@@ -39,12 +58,13 @@ CCommandLineInfo CCommandLineInfo::Parse(const std::vector<std::string>& args) {
     bool bPrint = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--print-to-pdf") {
+        if (const PdfSwitch* pdfSwitch = FindPdfSwitch(arg)) {
             if (i + 2 >= args.size()) {
-                info.m_strError = "--print-to-pdf needs the PDF file to write and the problem file";
+                info.m_strError = std::string(pdfSwitch->name) +
+                                  " needs the PDF file to write and the problem file";
                 return info;
             }
-            info.m_nShellCommand = FilePrintToPdf;
+            info.m_nShellCommand = pdfSwitch->command;
             info.m_strPdfName = args[i + 1];
             info.m_strFileName = args[i + 2];
             return info;

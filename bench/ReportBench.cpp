@@ -1,5 +1,5 @@
 // The calculation report of a generated frame written as a PDF through Qt's PDF writer, as
-// `trabex-solve --report` and the desktop program write it: the analysis, every page and the
+// `trabex --report` and the Report... dialog write it: the analysis, every page and the
 // PDF's bytes (kept in memory, so that the disk is not timed).
 
 #include "GeneratedFrames.h"

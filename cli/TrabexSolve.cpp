@@ -1,7 +1,6 @@
 // trabex-solve: solves a problem file without the desktop program and prints its results.
 
 #include "CsvResult.h"
-#include "ReportModule.h"
 #include "StageTimes.h"
 #include "analysis/LinearTheory.h"
 #include "document/AnalyseProblem.h"
@@ -19,11 +18,14 @@
 
 namespace {
 
+constexpr int kSolved = 0;
+constexpr int kNotSolved = 1;  // loads not complete, or the analysis refused
+constexpr int kUnreadable = 2; // a file that cannot be read or written, a bad command line
+
 const char* const kHelp =
     R"(Usage: trabex-solve [--json] FILE
        trabex-solve [--json] --timings FILE
        trabex-solve [--json] [--timings] --csv DIR FILE
-       trabex-solve --report OUT.pdf FILE
        trabex-solve --help
        trabex-solve --version
 
@@ -98,16 +100,8 @@ and for mrad), to the last digit:
   property-groups.csv, member-loads.csv (one row per load set), joint-loads.csv: the
          problem's inputs as it holds them.
 
---report OUT.pdf writes instead the calculation report of the problem into the PDF file
-OUT.pdf, as the desktop program's report does, without a window or a display: A4 (Letter
-where the system measures in US units) with 15 mm margins, headed by the title block the
-engineer last typed for this problem file in Trabex (else a blank one dated today); the model
-with its numbers, the inputs as tables, the diagrams, the deflected shape, the reactions with
-the equilibrium check and the end forces, every page numbered. The problem is read with the
-desktop program's limits, since the report draws the diagrams. Nothing is printed on standard
-output. It is not combined with --json, --csv or --timings (run trabex-solve again for
-those). The report is written to a temporary file beside OUT.pdf and renamed over it once
-complete, so a run that fails leaves an earlier OUT.pdf as it was.
+The calculation report (a PDF) is written by the desktop program, without a window or a
+display: trabex --report OUT.pdf FILE (see trabex --help).
 
 --timings also tells on standard error, once the run ends, how long each step took in
 milliseconds of wall-clock time: reading the file, the analysis's stages (element
@@ -118,9 +112,13 @@ Exit status:
   1  the problem cannot be solved: its loads are not complete, or the analysis reports a
      message (printed on standard error)
   2  the file cannot be read (the reason is printed on standard error), the command line
-     is wrong, the --csv folder or the --report PDF cannot be written, or the report module
-     (trabex-report.so, beside trabex-solve or in its installed library folder) is missing
+     is wrong, or the --csv folder cannot be written
 )";
+
+// The report needs Qt, which this program never loads: the desktop program writes it headless.
+const char* const kReportMoved =
+    "the calculation report is written by the desktop program, without a window or a display: "
+    "trabex --report OUT.pdf FILE";
 
 struct Options {
     bool help = false;
@@ -128,7 +126,6 @@ struct Options {
     bool json = false;
     bool timings = false;
     std::string csvDir;
-    std::string reportPdf;
     std::string file;
     std::string error;
 };
@@ -152,11 +149,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
                 options.csvDir = args[++i];
             }
         } else if (arg == "--report") {
-            if (i + 1 == args.size() || args[i + 1].empty()) {
-                options.error = "--report needs a PDF file to write";
-            } else {
-                options.reportPdf = args[++i];
-            }
+            options.error = kReportMoved; // what follows it is the report's, not a problem file
+            return options;
         } else if (!arg.empty() && arg[0] == '-') {
             options.error = "unknown option " + arg;
         } else if (options.file.empty()) {
@@ -168,26 +162,26 @@ Options ParseOptions(const std::vector<std::string>& args) {
     if (!options.help && !options.version && options.error.empty() && options.file.empty()) {
         options.error = "no problem file given";
     }
-    if (options.error.empty() && !options.reportPdf.empty() &&
-        (options.json || options.timings || !options.csvDir.empty())) {
-        options.error = "--report is not combined with --json, --csv or --timings";
-    }
     return options;
 }
 
 int Run(const Options& options, CStageTimes& times) {
     CTrabexDoc doc;
     std::string error;
-    if (const int status = ReadProblemToSolve(doc, options.file, SampleUse::Printed, std::cerr);
-        status != kExitSolved) {
-        return status;
+    switch (ReadProblemToSolve(doc, options.file, SampleUse::Printed, "trabex-solve", std::cerr)) {
+    case ProblemReading::Ready:
+        break;
+    case ProblemReading::Unreadable:
+        return kUnreadable;
+    case ProblemReading::LoadsIncomplete:
+        return kNotSolved;
     }
     times.Done("read");
     CStreamMessageSink messages(std::cerr);
     const AnalysisOutcome outcome = SolveProblem(
         doc, messages, [&times](AnalysisStage stage) { times.Done(AnalysisStageName(stage)); });
     if (outcome != AnalysisOutcome::Solved) {
-        return kExitNotSolved;
+        return kNotSolved;
     }
     // Only what is printed of the samples is kept, beam by beam; the summary prints no
     // extremes, so it works out only the samples it prints.
@@ -198,7 +192,7 @@ int Run(const Options& options, CStageTimes& times) {
     for (const CBeamSamples& beam : samples) {
         if (!beam.IsFinite()) {
             messages.Show(kResultsNotFinite);
-            return kExitNotSolved;
+            return kNotSolved;
         }
     }
     const ResultRecords records =
@@ -207,7 +201,7 @@ int Run(const Options& options, CStageTimes& times) {
     // The tables first, so that a folder that cannot be written leaves nothing half told.
     if (!options.csvDir.empty() && !WriteCsvResult(options.csvDir, records, error)) {
         std::cerr << "trabex-solve: " << error << '\n';
-        return kExitUnreadable;
+        return kUnreadable;
     }
     if (options.json) {
         WriteJsonResult(std::cout, records);
@@ -220,7 +214,7 @@ int Run(const Options& options, CStageTimes& times) {
     }
     std::cout.flush();
     times.Done("output");
-    return kExitSolved;
+    return kSolved;
 }
 
 } // namespace
@@ -230,18 +224,15 @@ int main(int argc, char** argv) {
     const Options options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (options.help) {
         std::cout << kHelp;
-        return kExitSolved;
+        return kSolved;
     }
     if (options.version) {
         std::cout << "trabex-solve " << kTrabexVersion << '\n';
-        return kExitSolved;
+        return kSolved;
     }
     if (!options.error.empty()) {
         std::cerr << "trabex-solve: " << options.error << "\nTry 'trabex-solve --help'.\n";
-        return kExitUnreadable;
-    }
-    if (!options.reportPdf.empty()) {
-        return WriteReportThroughModule(options.file, options.reportPdf, std::cerr);
+        return kUnreadable;
     }
     CStageTimes times;
     const int status = Run(options, times);

@@ -6,19 +6,19 @@
 
 #include <ostream>
 
-int ReadProblemToSolve(CTrabexDoc& doc, const std::string& path, SampleUse use,
-                       std::ostream& errors) {
+ProblemReading ReadProblemToSolve(CTrabexDoc& doc, const std::string& path, SampleUse use,
+                                  std::string_view program, std::ostream& errors) {
     std::string error;
     if (!LoadProblemFile(doc, path, error, use)) {
         errors << error << '\n';
-        return kExitUnreadable;
+        return ProblemReading::Unreadable;
     }
     if (!doc.Flags().m_bLoadsComplete) {
-        errors << "trabex-solve: the loads of " << path
+        errors << program << ": the loads of " << path
                << " are not complete, so there is nothing to solve yet (finish the problem and "
                   "choose \"Loads Complete\" in Trabex).\n";
-        return kExitNotSolved;
+        return ProblemReading::LoadsIncomplete;
     }
     OrderBeamEnds(doc);
-    return kExitSolved;
+    return ProblemReading::Ready;
 }

@@ -28,6 +28,11 @@ void Describe(QCommandLineParser& parser) {
                       "Prints the problem file that follows <out> into the PDF file <out>, "
                       "without a window.",
                       "out"});
+    parser.addOption({"report",
+                      "Writes the calculation report of the problem file that follows <out> into "
+                      "the PDF file <out>, without a window or a display, headed by the title "
+                      "block last typed for that file in the Report... dialog.",
+                      "out"});
     parser.addPositionalArgument("file", "The problem file to open.", "[file]");
 }
 

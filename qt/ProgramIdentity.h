@@ -13,8 +13,7 @@ public:
     static QString Version(); // set once, in the build
     static QString Creator(); // the program and its version, as documents it writes name it
     // Gives the application object the names the settings store files the program's settings
-    // under, the version and the launcher's name; before any settings are read. The desktop
-    // program and trabex-solve's report module share the settings this way.
+    // under, the version and the launcher's name; before any settings are read.
     static void NameApplication();
     // The icon theme's icon of that name, or the one built into the program when the icon is
     // not installed (a build tree, a prefix outside the desktop's search path).

@@ -1,6 +1,5 @@
 #include "ReportDialog.h"
 
-#include "ProgramIdentity.h"
 #include "ReportOutput.h"
 #include "ReportTitleStore.h"
 #include "platform/MessageSink.h"
@@ -85,12 +84,8 @@ void CReportDialog::RememberTitle() const {
     CReportTitleStore::Save(m_problemPath, Title());
 }
 
-// The problem is named by its file's name, as the window's title names it.
 CReportSubject CReportDialog::Subject() const {
-    const std::string problemName =
-        m_problemPath.empty() ? "Untitled"
-                              : QFileInfo(PathToQ(m_problemPath)).fileName().toStdString();
-    return CReportSubject{Title(), problemName, CProgramIdentity::Creator().toStdString()};
+    return ReportSubject(m_problemPath, Title());
 }
 
 // Beside the problem, named after it.

@@ -1,7 +1,10 @@
 #include "ReportOutput.h"
 
+#include "ProgramIdentity.h"
 #include "QtPrinterDC.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
@@ -27,6 +30,15 @@ std::string CannotWrite(const QString& path, const QString& reason) {
 }
 
 } // namespace
+
+// The problem is named by its file's name, as the window's title names it; the path is the bytes
+// the system uses, which Qt's file-name codec turns into text.
+CReportSubject ReportSubject(const std::string& problemPath, CReportTitle title) {
+    const QFileInfo file(QFile::decodeName(QByteArray::fromStdString(problemPath)));
+    std::string problemName = problemPath.empty() ? "Untitled" : file.fileName().toStdString();
+    return CReportSubject{std::move(title), std::move(problemName),
+                          CProgramIdentity::Creator().toStdString()};
+}
 
 void LayOutReportPaper(QPagedPaintDevice& device) {
     const bool bLetter = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;

@@ -12,6 +12,10 @@ class CTrabexDoc;
 class QPagedPaintDevice;
 class QPrinter;
 
+// What the report of the problem in the file at `problemPath` is about: headed by `title`, named
+// by the file's name ("Untitled" for a problem without a file, an empty path) and by this program.
+CReportSubject ReportSubject(const std::string& problemPath, CReportTitle title);
+
 // The report's paper: A4, or Letter where the system measures in US units, with margins of
 // 15 mm all round.
 void LayOutReportPaper(QPagedPaintDevice& device);

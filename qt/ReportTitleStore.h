@@ -6,8 +6,8 @@
 #include <string>
 
 // The title blocks of calculation reports, remembered per problem file in the program's settings
-// (never in the file), so that the desktop program and `trabex-solve --report` head a problem's
-// report alike. A problem is known by its file's absolute path; the settings store must have the
+// (never in the file), so that the Report... dialog and `trabex --report` head a problem's report
+// alike. A problem is known by its file's absolute path; the settings store must have the
 // program's names (CStartup::SetApplicationIdentity) before either is used.
 class CReportTitleStore {
 public:

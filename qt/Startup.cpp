@@ -1,5 +1,6 @@
 #include "Startup.h"
 
+#include "CommandLineReport.h"
 #include "ProgramIdentity.h"
 #include "QtMainFrame.h"
 #include "app/CommandLineInfo.h"
@@ -23,6 +24,12 @@ CStartResult CStartup::Run(const CCommandLineInfo& info, CMessageService::Presen
         return result;
     }
     if (info.IsRegistration()) {
+        return result;
+    }
+    // The report is written from the problem file alone: no frame, no view.
+    if (info.m_nShellCommand == CCommandLineInfo::FileReportToPdf) {
+        result.nExitCode =
+            WriteReportFromCommandLine(info.m_strFileName, info.m_strPdfName, std::cerr);
         return result;
     }
     const bool bPrintOnly = info.IsPrintOnly();

@@ -20,11 +20,16 @@ int main(int argc, char** argv) {
     if (const auto answered = CHelpAndVersion::Answer(argc, argv)) {
         return *answered;
     }
-    // Printing needs no screen: without a display, draw offscreen.
-    const bool bHeadless = std::getenv("DISPLAY") == nullptr &&
-                           std::getenv("WAYLAND_DISPLAY") == nullptr &&
-                           std::getenv("QT_QPA_PLATFORM") == nullptr;
-    if (bHeadless && info.IsPrintOnly()) {
+    // Printing, and a command line that cannot be followed, need no screen: without a display,
+    // draw offscreen. The report never uses one, so that it comes out alike from a desktop's
+    // terminal and from a job where a display is named but cannot be reached. A platform the
+    // user chose is kept.
+    const bool bNoDisplay =
+        std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr;
+    const bool bNoWindow = info.IsPrintOnly() || !info.m_strError.empty();
+    const bool bOffscreen =
+        (bNoDisplay && bNoWindow) || info.m_nShellCommand == CCommandLineInfo::FileReportToPdf;
+    if (bOffscreen && std::getenv("QT_QPA_PLATFORM") == nullptr) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
     QApplication application(argc, argv);

@@ -1,9 +1,12 @@
-// trabex-solve --report: the PDF written without a display, read back with pdfinfo and
-// pdftotext, and the exit status of every way it can fail.
+// trabex --report: the calculation report written by the desktop program without a window or a
+// display, read back with pdfinfo and pdftotext; the title block remembered for the file; the exit
+// status of every way it can fail; and trabex-solve --report pointing to it.
 
 #include "SolveProcess.h"
 #include "document/ProblemFile.h"
 #include "document/TrabexDoc.h"
+#include "qt/ProgramIdentity.h"
+#include "qt/ReportTitleStore.h"
 #include "testsupport/EditStructure.h"
 #include "testsupport/FrameBuilder.h"
 
@@ -24,9 +27,22 @@ namespace {
 const std::string kExamples = TRABEX_EXAMPLES_DIR;
 const std::string kWork = TRABEX_TEST_WORK_DIR;
 
-// trabex-solve where there is no display at all: the report must not need one.
-SolveOutcome RunWithoutDisplay(const std::vector<std::string>& args, const std::string& tag) {
-    std::vector<std::string> command{"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", TRABEX_SOLVE};
+// Where the report is written: with no display at all and no platform chosen, or on the
+// offscreen platform. Neither may need a screen.
+struct Headless {
+    const char* what;
+    std::vector<std::string> env;
+};
+const Headless kNoDisplay{"no display", {"-u", "QT_QPA_PLATFORM"}};
+const Headless kOffscreen{"offscreen", {"QT_QPA_PLATFORM=offscreen"}};
+
+// trabex with the arguments given, run from the folder `dir`, with neither an X nor a Wayland
+// display.
+SolveOutcome RunTrabex(const std::vector<std::string>& args, const std::string& tag,
+                       const Headless& headless = kNoDisplay, const std::string& dir = kWork) {
+    std::vector<std::string> command{"env", "-C", dir, "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY"};
+    command.insert(command.end(), headless.env.begin(), headless.env.end());
+    command.push_back(TRABEX_EXE);
     command.insert(command.end(), args.begin(), args.end());
     return RunProgram(command, kWork, tag);
 }
@@ -43,40 +59,104 @@ std::string PdfInfoField(const std::string& pdf, const std::string& field) {
     return {};
 }
 
-std::string WriteIncompleteProblem() {
+std::string PdfText(const std::string& pdf) {
+    const SolveOutcome text = RunProgram({"pdftotext", "-layout", pdf, "-"}, kWork, "text");
+    EXPECT_EQ(text.status, 0) << text.err;
+    return text.out;
+}
+
+std::string WriteProblem(const CFrameBuilder& frame, const std::string& name,
+                         bool loadsComplete = true) {
     CTrabexDoc doc;
-    CFrameBuilder::RigidFrame(1, 1).BuildInto(doc);
-    EditFlags(doc).m_bLoadsComplete = false;
-    const std::string path = kWork + "/report-incomplete";
+    frame.BuildInto(doc);
+    EditFlags(doc).m_bLoadsComplete = loadsComplete;
+    const std::string path = kWork + "/" + name;
     std::string error;
     EXPECT_TRUE(SaveProblemFile(doc, path, error)) << error;
     return path;
+}
+
+// Two beams joined rigidly and held by one pinned support alone: they can turn about it.
+CFrameBuilder Mechanism() {
+    CFrameBuilder frame;
+    frame.Group(1, 200, 10, 1000);
+    frame.Beam({100, 380}, {100, 340}, "P", "N");
+    frame.Beam({100, 340}, {160, 340}, "N", "N");
+    return frame;
 }
 
 void WriteText(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-TEST(TrabexSolveReport, WritesThePortalsReportWithoutADisplay) {
-    const std::string pdf = kWork + "/portal-report.pdf";
-    std::remove(pdf.c_str());
-    const SolveOutcome o =
-        RunWithoutDisplay({"--report", pdf, kExamples + "/portal-frame"}, "report-portal");
-    ASSERT_EQ(o.status, 0) << o.err;
-    EXPECT_EQ(o.out, "");
-    EXPECT_EQ(PdfInfoField(pdf, "Title"), "portal-frame");
-    EXPECT_GE(std::stoi("0" + PdfInfoField(pdf, "Pages")), 1);
-    // A4, or Letter where the system measures in US units.
-    const std::string paper = PdfInfoField(pdf, "Page size");
-    EXPECT_TRUE(paper.rfind("595 x 842 pts", 0) == 0 || paper.rfind("612 x 792 pts", 0) == 0)
-        << paper;
+std::string CopyOfPortal(const std::string& name) {
+    const std::string path = kWork + "/" + name;
+    WriteText(path, ReadAll(kExamples + "/portal-frame"));
+    return path;
 }
 
-// Each failure gives its exit status and a message, and leaves an earlier PDF of that name as
-// it was.
-TEST(TrabexSolveReport, RefusesWhatItCannotWrite) {
-    const std::string portal = kExamples + "/portal-frame";
+TEST(TrabexReport, WritesThePortalsReportWithoutADisplay) {
+    for (const Headless& headless : {kNoDisplay, kOffscreen}) {
+        const std::string pdf = kWork + "/portal-report.pdf";
+        std::remove(pdf.c_str());
+        const SolveOutcome o =
+            RunTrabex({"--report", pdf, kExamples + "/portal-frame"}, "report-portal", headless);
+        ASSERT_EQ(o.status, 0) << headless.what << ": " << o.err;
+        EXPECT_EQ(o.out, "") << headless.what;
+        EXPECT_EQ(PdfInfoField(pdf, "Title"), "portal-frame") << headless.what;
+        EXPECT_EQ(PdfInfoField(pdf, "Creator"), "Trabex " TRABEX_VERSION) << headless.what;
+        EXPECT_GE(std::stoi("0" + PdfInfoField(pdf, "Pages")), 1) << headless.what;
+        // A4, or Letter where the system measures in US units.
+        const std::string paper = PdfInfoField(pdf, "Page size");
+        EXPECT_TRUE(paper.rfind("595 x 842 pts", 0) == 0 || paper.rfind("612 x 792 pts", 0) == 0)
+            << headless.what << ": " << paper;
+    }
+}
+
+// The title block typed for a problem file in the Report... dialog heads the report of that file,
+// however the file is named on the command line; another file's report is not headed by it.
+TEST(TrabexReport, HeadsTheReportWithTheTitleBlockRememberedForTheFile) {
+    const std::string shed = CopyOfPortal("harbour-shed.trabex");
+    const std::string other = CopyOfPortal("other-portal.trabex");
+    // The names the desktop program files its settings under; the settings' folder is this
+    // test's own (XDG_CONFIG_HOME), which the program started from here shares.
+    CProgramIdentity::NameApplication();
+    const CReportTitle title{"Harbour shed extension", "J-2207", "R. Okafor", "2019-06-30"};
+    CReportTitleStore::Save(shed, title);
+    const struct {
+        const char* what;
+        std::string problem;
+        bool titled;
+    } cases[] = {
+        {"the absolute path", shed, true},
+        {"a path relative to the working folder", "harbour-shed.trabex", true},
+        {"another file", other, false},
+    };
+    for (const auto& c : cases) {
+        const std::string pdf = kWork + "/titled.pdf";
+        std::remove(pdf.c_str());
+        const SolveOutcome o = RunTrabex({"--report", pdf, c.problem}, "report-titled");
+        ASSERT_EQ(o.status, 0) << c.what << ": " << o.err;
+        const std::string text = PdfText(pdf);
+        for (const std::string* field :
+             {&title.project, &title.job, &title.engineer, &title.date}) {
+            EXPECT_EQ(text.find(*field) != std::string::npos, c.titled)
+                << c.what << ": " << *field << " in\n"
+                << text;
+        }
+    }
+}
+
+// Each failure gives its exit status and a message, writes nothing on standard output, and
+// leaves an earlier PDF of that name, and the problem file, as they were.
+TEST(TrabexReport, RefusesWhatItCannotWrite) {
+    const std::string portal = CopyOfPortal("refused-portal");
     const std::string pdf = kWork + "/kept.pdf";
+    const std::string damaged = kWork + "/report-damaged";
+    WriteText(damaged, "not a problem file");
+    const std::string incomplete =
+        WriteProblem(CFrameBuilder::RigidFrame(1, 1), "report-incomplete", false);
+    const std::string mechanism = WriteProblem(Mechanism(), "report-mechanism");
     struct Case {
         const char* what;
         std::vector<std::string> args;
@@ -84,35 +164,45 @@ TEST(TrabexSolveReport, RefusesWhatItCannotWrite) {
     };
     const std::vector<Case> cases{
         {"a missing problem file", {"--report", pdf, kWork + "/no-such-problem"}, 2},
-        {"an incomplete problem", {"--report", pdf, WriteIncompleteProblem()}, 1},
+        {"a damaged problem file", {"--report", pdf, damaged}, 2},
+        {"an incomplete problem", {"--report", pdf, incomplete}, 1},
+        {"a problem the analysis refuses", {"--report", pdf, mechanism}, 1},
         {"a PDF in a missing folder",
          {"--report", kWork + "/no-such-folder/report.pdf", portal},
          2},
         {"a PDF that is a folder", {"--report", kWork, portal}, 2},
-        {"no PDF named", {"--report"}, 2},
-        {"--report with --json", {"--json", "--report", pdf, portal}, 2},
-        {"--report with --csv", {"--report", pdf, "--csv", kWork + "/csv", portal}, 2},
-        {"--report with --timings", {"--timings", "--report", pdf, portal}, 2},
+        {"a PDF that is the problem file", {"--report", portal, portal}, 2},
+        {"no problem file named", {"--report", pdf}, 2},
+        {"nothing named", {"--report"}, 2},
     };
+    const std::string portalBytes = ReadAll(portal);
     for (const Case& c : cases) {
         WriteText(pdf, "earlier report");
-        const SolveOutcome o = RunWithoutDisplay(c.args, "report-refused");
+        const SolveOutcome o = RunTrabex(c.args, "report-refused");
         EXPECT_EQ(o.status, c.status) << c.what << ": " << o.err;
         EXPECT_NE(o.err, "") << c.what;
         EXPECT_EQ(o.out, "") << c.what;
         EXPECT_EQ(ReadAll(pdf), "earlier report") << c.what;
+        EXPECT_EQ(ReadAll(portal), portalBytes) << c.what;
     }
 }
 
-// A trabex-solve without its module beside it (and none installed relative to it) says so.
-TEST(TrabexSolveReport, TellsWhenTheModuleIsMissing) {
-    const std::string lonely = kWork + "/lonely/bin/trabex-solve";
-    ASSERT_EQ(RunProgram({"mkdir", "-p", kWork + "/lonely/bin"}, kWork, "mkdir").status, 0);
-    ASSERT_EQ(RunProgram({"cp", TRABEX_SOLVE, lonely}, kWork, "copy").status, 0);
-    const SolveOutcome o = RunProgram(
-        {lonely, "--report", kWork + "/lonely.pdf", kExamples + "/portal-frame"}, kWork, "lonely");
-    EXPECT_EQ(o.status, 2);
-    EXPECT_NE(o.err.find("trabex-report.so"), std::string::npos) << o.err;
+// trabex-solve loads no Qt, so it writes no report: it names the switch that does, and writes
+// nothing.
+TEST(TrabexReport, TrabexSolveNamesTheDesktopProgramsSwitch) {
+    const std::string pdf = kWork + "/solve-report.pdf";
+    std::remove(pdf.c_str());
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--report", pdf, kExamples + "/portal-frame"},
+          std::vector<std::string>{"--json", "--report", pdf, kExamples + "/portal-frame"}}) {
+        std::vector<std::string> command{TRABEX_SOLVE};
+        command.insert(command.end(), args.begin(), args.end());
+        const SolveOutcome o = RunProgram(command, kWork, "solve-report");
+        EXPECT_EQ(o.status, 2);
+        EXPECT_EQ(o.out, "");
+        EXPECT_NE(o.err.find("trabex --report OUT.pdf FILE"), std::string::npos) << o.err;
+        EXPECT_FALSE(std::ifstream(pdf).good());
+    }
 }
 
 // The numbers of the text, in any layout: every word that reads as a number in full.
@@ -142,15 +232,13 @@ void ExpectPrinted(const std::vector<double>& printed, double value, const std::
     EXPECT_TRUE(found) << what << " = " << expected << " is not in the report";
 }
 
-// Every reaction and every end moment that --json gives, as the report prints them.
-TEST(TrabexSolveReport, PrintsEveryReactionAndEndMomentOfJson) {
+// Every reaction and every end moment that trabex-solve --json gives, as the report prints them.
+TEST(TrabexReport, PrintsEveryReactionAndEndMomentOfJson) {
     for (const char* name : {"portal-frame", "continuous-beam", "pitched-portal"}) {
         const std::string problem = kExamples + "/" + name;
         const std::string pdf = kWork + "/" + name + "-report.pdf";
-        ASSERT_EQ(RunWithoutDisplay({"--report", pdf, problem}, "report-content").status, 0);
-        const SolveOutcome text = RunProgram({"pdftotext", "-layout", pdf, "-"}, kWork, "text");
-        ASSERT_EQ(text.status, 0) << text.err;
-        const std::vector<double> printed = NumbersIn(text.out);
+        ASSERT_EQ(RunTrabex({"--report", pdf, problem}, "report-content").status, 0);
+        const std::vector<double> printed = NumbersIn(PdfText(pdf));
         const SolveOutcome json = RunProgram({TRABEX_SOLVE, "--json", problem}, kWork, "json");
         ASSERT_EQ(json.status, 0) << json.err;
         const nlohmann::json result = nlohmann::json::parse(json.out);

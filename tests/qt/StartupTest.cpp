@@ -106,7 +106,8 @@ TEST(Startup, HelpAndVersionAnswerWithoutAWindow) {
         {{"--version", kProblem}, {}},
         {{"-p", kProblem, "--version"}, {}},
         {{"--help"},
-         {"Usage:", "[file]", "-p <file>", "--print-to-pdf <out>", "--version", "RegServer"}},
+         {"Usage:", "[file]", "-p <file>", "--print-to-pdf <out>", "--report <out>", "--version",
+          "RegServer"}},
         {{"-h"}, {"Usage:", "--help"}},
         {{"--print-to-pdf", "out.pdf", kProblem, "--help"}, {"Usage:"}},
     };

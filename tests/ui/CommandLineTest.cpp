@@ -48,6 +48,15 @@ const LineCase kCases[] = {
     {"print_without_file", {"-p"}, Cmd::FileNew, "", "", true},
     {"pdf", {"--print-to-pdf", "out.pdf", "frame"}, Cmd::FilePrintToPdf, "frame", "out.pdf", false},
     {"pdf_missing_file", {"--print-to-pdf", "out.pdf"}, Cmd::FileNew, "", "", true},
+    {"report", {"--report", "out.pdf", "frame"}, Cmd::FileReportToPdf, "frame", "out.pdf", false},
+    {"report_after_a_file",
+     {"other", "--report", "out.pdf", "frame"},
+     Cmd::FileReportToPdf,
+     "frame",
+     "out.pdf",
+     false},
+    {"report_missing_file", {"--report", "out.pdf"}, Cmd::FileNew, "", "", true},
+    {"report_alone", {"--report"}, Cmd::FileNew, "", "", true},
     {"unknown_dash_flag_ignored", {"-x", "frame"}, Cmd::FileOpen, "frame", "", false},
 };
 
