@@ -1,5 +1,6 @@
 #include "CommandLineReport.h"
 
+#include "QtText.h"
 #include "ReportOutput.h"
 #include "ReportTitleStore.h"
 #include "document/AnalyseProblem.h"
@@ -17,10 +18,6 @@ namespace {
 constexpr int kWritten = 0;
 constexpr int kNotSolved = 1;
 constexpr int kNotReadOrWritten = 2;
-
-QString PathToQ(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
 
 // Two names for one file, so that the report would replace the problem it is about.
 bool SameFile(const QString& a, const QString& b) {

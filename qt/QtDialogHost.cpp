@@ -1,6 +1,7 @@
 #include "QtDialogHost.h"
 
 #include "QtPrinterDC.h"
+#include "QtText.h"
 #include "ResourceNames.h"
 #include "platform/Dialog.h"
 #include "platform/MessageSink.h"
@@ -17,14 +18,6 @@
 #include <QTableWidget>
 
 namespace {
-
-QString ToQ(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string FromQ(const QString& text) {
-    return text.toUtf8().toStdString();
-}
 
 // The widget class a control of each kind must be.
 bool IsOfKind(QWidget* widget, EDialogItem kind) {

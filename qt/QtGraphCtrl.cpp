@@ -1,5 +1,7 @@
 #include "QtGraphCtrl.h"
 
+#include "QtText.h"
+
 #include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
@@ -15,10 +17,6 @@ const QColor CQtGraphCtrl::kPositiveFill(255, 170, 130, 150);
 const QColor CQtGraphCtrl::kNegativeFill(120, 170, 235, 150);
 
 namespace {
-
-QString ToQ(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A tick step of 1, 2 or 5 times a power of ten that gives at most about eight intervals.
 double TickStep(double span) {

@@ -3,6 +3,7 @@
 #include "AboutDlg.h"
 #include "PrintJob.h"
 #include "ProgramIdentity.h"
+#include "QtText.h"
 #include "QtViewHost.h"
 #include "ReportDialog.h"
 #include "ResultTablesWindow.h"
@@ -37,20 +38,6 @@ const char* const kZoomGroup = "View Zoom";
 // A view's note stays long enough to be read and then gives the bar back to "Ready", so that
 // it cannot outlive what it said by long.
 constexpr int kStatusNoteMs = 20000;
-
-QString ToQ(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// File names go to and from the std-only code as the bytes the system uses, whatever their
-// encoding; Qt's file-name codec turns them into text and back without loss.
-QString PathToQ(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
-std::string PathFromQ(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
 
 // A file's key in the settings store: its path with the store's separators escaped.
 QString ZoomKey(const std::string& path) {

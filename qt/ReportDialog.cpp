@@ -1,5 +1,6 @@
 #include "ReportDialog.h"
 
+#include "QtText.h"
 #include "ReportOutput.h"
 #include "ReportTitleStore.h"
 #include "platform/MessageSink.h"
@@ -17,19 +18,6 @@
 #include <QVBoxLayout>
 
 #include <memory>
-
-namespace {
-
-QString ToQ(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// File names travel as the bytes the system uses; Qt's file-name codec turns them into text.
-QString PathToQ(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
-} // namespace
 
 CReportDialog::CReportDialog(CTrabexDoc& document, std::string problemPath, CMessageSink& messages,
                              QWidget* parent)

@@ -2,6 +2,7 @@
 
 #include "ProgramIdentity.h"
 #include "QtPrinterDC.h"
+#include "QtText.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -34,7 +35,7 @@ std::string CannotWrite(const QString& path, const QString& reason) {
 // The problem is named by its file's name, as the window's title names it; the path is the bytes
 // the system uses, which Qt's file-name codec turns into text.
 CReportSubject ReportSubject(const std::string& problemPath, CReportTitle title) {
-    const QFileInfo file(QFile::decodeName(QByteArray::fromStdString(problemPath)));
+    const QFileInfo file(PathToQ(problemPath));
     std::string problemName = problemPath.empty() ? "Untitled" : file.fileName().toStdString();
     return CReportSubject{std::move(title), std::move(problemName),
                           CProgramIdentity::Creator().toStdString()};

@@ -1,5 +1,7 @@
 #include "ReportTitleStore.h"
 
+#include "QtText.h"
+
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
@@ -15,12 +17,8 @@ constexpr qsizetype kFields = 4; // project, job, engineer, date
 // The path with the store's separators escaped, made absolute so that a file named from another
 // folder is still the same problem.
 QString Key(const std::string& problemPath) {
-    const QString path = QFile::decodeName(QByteArray::fromStdString(problemPath));
+    const QString path = PathToQ(problemPath);
     return QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(path).absoluteFilePath()));
-}
-
-QString ToQ(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace
