@@ -5,6 +5,7 @@
 #include "document/TrabexDoc.h"
 #include "testsupport/FrameBuilder.h"
 
+#include <algorithm>
 #include <iostream>
 #include <string>
 
@@ -69,9 +70,21 @@ CFrameBuilder Cantilevers(int count, int metres) {
     return frame;
 }
 
+// The drawing origin a definition view records for the window the frame is drawn in: its
+// drawing area's left edge, 40 pixels in, and its foot on the frame's lowest joints, so that the
+// joint grid, the tables and --json give the feet at y = 0.
+CPoint OriginUnder(const CTrabexDoc& doc) {
+    int lowest = 0;
+    for (const CJoint& joint : doc.GetStructure().GetJoints()) {
+        lowest = std::max(lowest, joint.GetPos().y);
+    }
+    return {40, lowest};
+}
+
 bool Write(const CFrameBuilder& frame, const std::string& path) {
     CTrabexDoc doc;
     frame.BuildInto(doc);
+    doc.SetDrawingOrigin(OriginUnder(doc));
     std::string error;
     if (!SaveProblemFile(doc, path, error)) {
         std::cerr << error << '\n';
