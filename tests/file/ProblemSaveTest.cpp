@@ -7,9 +7,12 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
+#include <random>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -230,6 +233,43 @@ TEST_F(ProblemSave, ALoopOfLinksIsReportedAndWritesNothing) {
                          "\": cannot follow its symbolic link (Too many levels of symbolic "
                          "links).");
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(m_folder / "a")));
+}
+
+// A save killed at any moment leaves the previous file or the new one, each whole, never a mix;
+// the temporaries a killed save leaves are removed by the next save into the folder. Each try
+// starts a process that saves two problems by turns and kills it after a while that varies.
+TEST_F(ProblemSave, KilledSavesLeaveEveryFileWholeAndTheNextSaveRemovesTheirTemporaries) {
+    const fs::path target = m_folder / "frame";
+    CTrabexDoc first = fixtures::MakeOneBeamProblem();
+    CTrabexDoc second = fixtures::MakeThreeLoadsProblem();
+    const Bytes firstBytes = StoreProblemBytes(first);
+    const Bytes secondBytes = StoreProblemBytes(second);
+    std::string error;
+    ASSERT_TRUE(SaveProblemFile(first, target.string(), error)) << error;
+
+    std::mt19937 chance(33);
+    std::uniform_int_distribution<int> waitMicroseconds(200, 20000);
+    int leftTemporaries = 0;
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        const pid_t saver = ::fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            for (bool bFirst = true;; bFirst = !bFirst) {
+                std::string ignored;
+                SaveProblemFile(bFirst ? first : second, target.string(), ignored);
+            }
+        }
+        ::usleep(static_cast<useconds_t>(waitMicroseconds(chance)));
+        ::kill(saver, SIGKILL);
+        ::waitpid(saver, nullptr, 0);
+        const Bytes now = ReadBytes(target);
+        EXPECT_TRUE(now == firstBytes || now == secondBytes) << "attempt " << attempt;
+        leftTemporaries += FolderNames().size() > 1 ? 1 : 0;
+    }
+    std::cout << leftTemporaries << " of 50 killed saves left a temporary\n";
+    ASSERT_TRUE(SaveProblemFile(second, target.string(), error)) << error;
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{"frame"});
+    EXPECT_EQ(ReadBytes(target), secondBytes);
 }
 
 // Opening a file: the same fresh folder, for files that are not problem files at all.
