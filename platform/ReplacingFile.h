@@ -48,6 +48,8 @@ public:
     // The open temporary, for a writer that writes through the descriptor itself; -1 once
     // finished or failed.
     int Descriptor() const { return m_fd; }
+    // The temporary's path, for a writer that opens the file by its name (a printer).
+    const std::filesystem::path& Temporary() const { return m_temporary; }
 
     // Appends the bytes; false, with the fault set, when they could not all be written.
     bool Write(const void* data, std::size_t size);

@@ -228,9 +228,10 @@ TEST_F(Report, AFileThatCannotBeWrittenIsReported) {
         EXPECT_TRUE(dialog.isVisible());
         Click(dialog, "cancel");
     }));
-    EXPECT_EQ(messages,
-              std::vector<std::string>{"The report cannot be written to \"" +
-                                       missing.toStdString() + "\": No such file or directory."});
+    EXPECT_EQ(messages, std::vector<std::string>{
+                            "The report cannot be written to \"" + missing.toStdString() +
+                            "\": cannot create a file in its folder (No such file or "
+                            "directory)."});
     EXPECT_FALSE(QFile::exists(missing));
     EXPECT_EQ(leftOpen, 0);
 }
