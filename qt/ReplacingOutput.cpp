@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -79,15 +80,19 @@ void CPrintedFile::GiveBack(QPrinter& printer) const {
     }
 }
 
+// A printer says nothing of why its file came out short; a write of our own at the file's end
+// finds out (a full disk, a file-size limit) before the file goes.
 ReplaceOutcome CPrintedFile::PutInPlace(bool bPrinted) {
     if (!m_file) {
         return {};
     }
-    if (!bPrinted) {
-        m_file->Fail("nothing was printed");
-    } else if (m_file->IsGood() && !IsWholePdf(m_file->Temporary())) {
-        m_file->Fail("it could not all be written (a full disk, or a limit on the size of "
-                     "files)");
+    if (m_file->IsGood() && (!bPrinted || !IsWholePdf(m_file->Temporary()))) {
+        const std::vector<char> probe(std::size_t{1} << 16);
+        m_bWriteFailed = ::lseek(m_file->Descriptor(), 0, SEEK_END) >= 0 &&
+                         !m_file->Write(probe.data(), probe.size());
+        if (!m_bWriteFailed) {
+            m_file->Fail(bPrinted ? "the printer did not end the file" : "nothing was printed");
+        }
     }
     return m_file->Commit();
 }

@@ -48,11 +48,14 @@ public:
     // After the printer ended its document: puts the PDF in place, or, when `bPrinted` is false
     // or the PDF is not whole, removes it and keeps the earlier file.
     ReplaceOutcome PutInPlace(bool bPrinted);
+    // The file could not be written (a full disk, a file-size limit): the reason a printer that
+    // failed cannot give, which the outcome of PutInPlace then holds.
+    bool WriteFailed() const { return m_bWriteFailed; }
 
 private:
     QString m_path;
     std::optional<CReplacingFile> m_file;
-    QString m_temporary;
+    bool m_bWriteFailed = false;
 };
 
 // Why an output was not written, as a message: "The <what> cannot be written to "<path>":

@@ -61,6 +61,10 @@ std::string WriteReportPdf(const QString& path, CTrabexDoc& document, const CRep
         LayOutReportPaper(*writer);
         error = PrintOn(std::move(writer), document, subject, messages);
     }
+    // A write that failed makes the report fail too; the file says why.
+    if (!file.IsGood()) {
+        return OutputFailure(kReport, path, {file.Fault()}, file.HadFile());
+    }
     if (!error.empty()) {
         file.Fail(error);
         return error;
@@ -79,7 +83,7 @@ std::string PrintReport(std::unique_ptr<QPrinter> printer, CTrabexDoc& document,
     }
     const std::string error = PrintOn(std::move(printer), document, subject, messages);
     const ReplaceOutcome outcome = file.PutInPlace(error.empty());
-    if (!error.empty() || outcome.fault.empty()) {
+    if (outcome.fault.empty() || (!error.empty() && !file.WriteFailed())) {
         return error;
     }
     return OutputFailure(kReport, file.Path(), outcome, file.HadFile());
