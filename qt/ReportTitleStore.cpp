@@ -1,13 +1,15 @@
 #include "ReportTitleStore.h"
 
 #include "QtText.h"
+#include "SettingsStore.h"
 
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStringList>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -27,10 +29,11 @@ std::optional<CReportTitle> CReportTitleStore::Load(const std::string& problemPa
     if (problemPath.empty()) {
         return std::nullopt;
     }
-    QSettings settings;
-    settings.beginGroup(kGroup);
-    const QStringList fields = settings.value(Key(problemPath)).toStringList();
-    if (fields.size() != kFields) {
+    const QStringList fields = CPerFileSettings(kGroup).Value(Key(problemPath)).toStringList();
+    const bool bTooLong = std::any_of(fields.begin(), fields.end(), [](const QString& field) {
+        return field.size() > kMaxTitleField;
+    });
+    if (fields.size() != kFields || bTooLong) {
         return std::nullopt;
     }
     return CReportTitle{fields[0].toStdString(), fields[1].toStdString(), fields[2].toStdString(),
@@ -41,10 +44,11 @@ void CReportTitleStore::Save(const std::string& problemPath, const CReportTitle&
     if (problemPath.empty()) {
         return;
     }
-    QSettings settings;
-    settings.beginGroup(kGroup);
-    settings.setValue(Key(problemPath), QStringList{ToQ(title.project), ToQ(title.job),
-                                                    ToQ(title.engineer), ToQ(title.date)});
+    QStringList fields{ToQ(title.project), ToQ(title.job), ToQ(title.engineer), ToQ(title.date)};
+    for (QString& field : fields) {
+        field.truncate(kMaxTitleField);
+    }
+    CPerFileSettings(kGroup).SetValue(Key(problemPath), fields);
 }
 
 CReportTitle CReportTitleStore::Starting(const std::string& problemPath) {

@@ -308,7 +308,8 @@ TEST_F(Report, AnUntitledProblemStartsBlankAndIsNotRemembered) {
     EXPECT_EQ(suggested, "Untitled.pdf");
     EXPECT_EQ(PdfInfo(pdf, "Title"), "Untitled");
     EXPECT_EQ(settings.allKeys(), keysBefore);
-    EXPECT_EQ(keysBefore.size(), 1);
+    // The titled problem's block, and the order in which the remembered files changed.
+    EXPECT_EQ(keysBefore.size(), 2);
     EXPECT_TRUE(CReportTitleStore::Load(titled.toStdString()).has_value());
     EXPECT_TRUE(messages.empty());
 }
