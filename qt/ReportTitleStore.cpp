@@ -9,12 +9,11 @@
 #include <QStringList>
 #include <QUrl>
 
-#include <algorithm>
+#include <vector>
 
 namespace {
 
 const char* const kGroup = "Report Title";
-constexpr qsizetype kFields = 4; // project, job, engineer, date
 
 // The path with the store's separators escaped, made absolute so that a file named from another
 // folder is still the same problem.
@@ -29,15 +28,11 @@ std::optional<CReportTitle> CReportTitleStore::Load(const std::string& problemPa
     if (problemPath.empty()) {
         return std::nullopt;
     }
-    const QStringList fields = CPerFileSettings(kGroup).Value(Key(problemPath)).toStringList();
-    const bool bTooLong = std::any_of(fields.begin(), fields.end(), [](const QString& field) {
-        return field.size() > kMaxTitleField;
-    });
-    if (fields.size() != kFields || bTooLong) {
-        return std::nullopt;
+    std::vector<std::string> fields;
+    for (const QString& field : CPerFileSettings(kGroup).Value(Key(problemPath)).toStringList()) {
+        fields.push_back(field.toStdString());
     }
-    return CReportTitle{fields[0].toStdString(), fields[1].toStdString(), fields[2].toStdString(),
-                        fields[3].toStdString()};
+    return TitleFromFields(fields);
 }
 
 void CReportTitleStore::Save(const std::string& problemPath, const CReportTitle& title) {
@@ -46,7 +41,7 @@ void CReportTitleStore::Save(const std::string& problemPath, const CReportTitle&
     }
     QStringList fields{ToQ(title.project), ToQ(title.job), ToQ(title.engineer), ToQ(title.date)};
     for (QString& field : fields) {
-        field.truncate(kMaxTitleField);
+        field.truncate(static_cast<qsizetype>(kMaxTitleField));
     }
     CPerFileSettings(kGroup).SetValue(Key(problemPath), fields);
 }

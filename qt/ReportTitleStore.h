@@ -11,11 +11,6 @@
 // program's names (CStartup::SetApplicationIdentity) before either is used.
 class CReportTitleStore {
 public:
-    // The longest field kept, in characters: a title block's line, never a page of text. The
-    // dialog takes no more; a longer one in the settings is not the program's own and is not
-    // read.
-    static constexpr int kMaxTitleField = 200;
-
     static std::optional<CReportTitle> Load(const std::string& problemPath);
     static void Save(const std::string& problemPath, const CReportTitle& title);
     // The title block a report of the problem starts from: the remembered one, else a blank
