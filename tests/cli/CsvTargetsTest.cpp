@@ -10,9 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -134,4 +138,36 @@ TEST(CsvTargets, AFullDiskFailsTheRunAndKeepsTheEarlierTables) {
                      "beams.csv\nfiller\njoint-loads.csv\njoints.csv\nmember-loads.csv\n"
                      "property-groups.csv\n");
     EXPECT_EQ(ReadAll(err), Refused(dir, "joints.csv: writing failed (No space left on device)"));
+}
+
+// trabex-solve killed at any moment while it writes its tables leaves each table whole: the
+// earlier one or the new one, byte for byte. The next run removes what the killed ones left.
+TEST(CsvTargets, KilledRunsLeaveEveryTableWholeAndTheNextRunRemovesTheirTemporaries) {
+    const std::string root = Fresh();
+    const std::string problem = LargeFrame(root);
+    const std::string earlier = EarlierTables(root, "earlier");
+    const std::string fresh = root + "/fresh";
+    ASSERT_EQ(RunProgram({TRABEX_SOLVE, "--csv", fresh, problem}, root, "fresh").status, 0);
+    const std::string dir = EarlierTables(root, "killed");
+    std::mt19937 chance(33);
+    std::uniform_int_distribution<int> waitMicroseconds(1000, 60000);
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        const pid_t run = ::fork();
+        ASSERT_GE(run, 0);
+        if (run == 0) {
+            ::execl(TRABEX_SOLVE, TRABEX_SOLVE, "--csv", dir.c_str(), problem.c_str(), nullptr);
+            ::_exit(127);
+        }
+        ::usleep(static_cast<useconds_t>(waitMicroseconds(chance)));
+        ::kill(run, SIGKILL);
+        ::waitpid(run, nullptr, 0);
+        for (const std::string& table : kTables) {
+            const std::string now = ReadAll(dir + "/" + table);
+            EXPECT_TRUE(now == ReadAll(earlier + "/" + table) ||
+                        now == ReadAll(fresh + "/" + table))
+                << "attempt " << attempt << ": " << table;
+        }
+    }
+    ASSERT_EQ(RunProgram({TRABEX_SOLVE, "--csv", dir, problem}, root, "after").status, 0);
+    EXPECT_EQ(FolderState(dir), FolderState(fresh));
 }
