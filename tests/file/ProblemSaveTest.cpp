@@ -1,5 +1,6 @@
 #include "ProblemFixtures.h"
 #include "document/ProblemFile.h"
+#include "tests/FreshFolderTest.h"
 
 #include <gtest/gtest.h>
 
@@ -21,31 +22,13 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-// A fresh folder per test, removed afterwards.
-class ProblemSave : public ::testing::Test {
+class ProblemSave : public FreshFolderTest {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_folder = fs::temp_directory_path() /
-                   ("trabex-save-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
-    }
-    void TearDown() override { fs::remove_all(m_folder); }
-
     static Bytes ReadBytes(const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
-    std::vector<std::string> FolderNames() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(m_folder)) {
-            names.push_back(entry.path().filename().string());
-        }
-        return names;
-    }
-
-    fs::path m_folder;
+    std::vector<std::string> FolderNames() const { return Names(m_folder); }
 };
 
 TEST_F(ProblemSave, WritesTheProblemAndReadsItBack) {

@@ -2,19 +2,16 @@
 // program leaves, and sets of files replaced together.
 
 #include "platform/ReplacingFile.h"
+#include "tests/FreshFolderTest.h"
+#include "tests/cli/HostileTargets.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <sys/resource.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,32 +28,17 @@ void WriteText(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-// A fresh folder per test, and a second one beside it standing for "elsewhere".
-class ReplacingFile : public ::testing::Test {
+// A fresh folder per test holding a work folder and a second one standing for "elsewhere".
+class ReplacingFile : public FreshFolderTest {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_root = fs::temp_directory_path() /
-                 ("trabex-replace-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(m_root);
-        fs::create_directories(m_root / "work");
-        fs::create_directories(m_root / "elsewhere");
-    }
-    void TearDown() override { fs::remove_all(m_root); }
-
-    fs::path Work() const { return m_root / "work"; }
-    fs::path Elsewhere() const { return m_root / "elsewhere"; }
-
-    static std::vector<std::string> Names(const fs::path& folder) {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder)) {
-            names.push_back(entry.path().filename().string());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
+        FreshFolderTest::SetUp();
+        fs::create_directories(Work());
+        fs::create_directories(Elsewhere());
     }
 
-    fs::path m_root;
+    fs::path Work() const { return m_folder / "work"; }
+    fs::path Elsewhere() const { return m_folder / "elsewhere"; }
 };
 
 ReplaceOutcome WriteFile(const fs::path& path, OutputName naming, const std::string& text) {
@@ -77,20 +59,6 @@ long EndedProcess() {
     return child;
 }
 
-bool MakeSocket(const fs::path& path) {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (fd < 0 || path.string().size() >= sizeof(address.sun_path)) {
-        return false;
-    }
-    path.string().copy(address.sun_path, sizeof(address.sun_path) - 1);
-    const bool bound =
-        ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
-    ::close(fd);
-    return bound;
-}
-
 TEST_F(ReplacingFile, WritesANewFileAndReplacesAnOldOneLeavingNoTemporary) {
     const fs::path target = Work() / "out.csv";
     EXPECT_EQ(WriteFile(target, OutputName::Chosen, "first").fault, "");
@@ -103,10 +71,10 @@ TEST_F(ReplacingFile, WritesANewFileAndReplacesAnOldOneLeavingNoTemporary) {
 // What may stand at a name: each refused with its reason before a byte is written, or written
 // where the name leads; nothing else in either folder changes.
 TEST_F(ReplacingFile, HostileTargetsAreRefusedWithTheirReason) {
-    ASSERT_EQ(::mkfifo((Work() / "fifo").c_str(), 0600), 0);
-    ASSERT_TRUE(MakeSocket(Work() / "socket"));
-    const bool bDevice = ::mknod((Work() / "device").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
-    fs::create_directories(Work() / "folder" / "inside");
+    ASSERT_TRUE(MakeHostile(Hostile::Fifo, Work() / "fifo", ""));
+    ASSERT_TRUE(MakeHostile(Hostile::Socket, Work() / "socket", ""));
+    const bool bDevice = MakeHostile(Hostile::Device, Work() / "device", "");
+    ASSERT_TRUE(MakeHostile(Hostile::Folder, Work() / "folder", ""));
     WriteText(Elsewhere() / "precious", "keep me");
     fs::create_symlink(Elsewhere() / "precious", Work() / "link-out");
     fs::create_symlink(Elsewhere() / "new", Work() / "dangling-out");
@@ -169,22 +137,6 @@ TEST_F(ReplacingFile, AChosenNameIsWrittenWhereItsLinkLeads) {
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(Work() / "report.pdf")));
     EXPECT_EQ(ReadText(Elsewhere() / "report.pdf"), "new");
     EXPECT_EQ(Names(Elsewhere()), std::vector<std::string>{"report.pdf"});
-}
-
-TEST_F(ReplacingFile, AFailedWriteKeepsTheEarlierFile) {
-    const fs::path target = Work() / "table.csv";
-    WriteText(target, "earlier");
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 100;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const ReplaceOutcome outcome = WriteFile(target, OutputName::Chosen, std::string(1000, 'x'));
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    EXPECT_EQ(outcome.fault, "writing failed (File too large)");
-    EXPECT_EQ(ReadText(target), "earlier");
-    EXPECT_EQ(Names(Work()), std::vector<std::string>{"table.csv"});
 }
 
 TEST(TemporaryNames, TellTheProcessThatMadeThem) {

@@ -1,4 +1,5 @@
 #include "qt/SettingsStore.h"
+#include "TrabexProcess.h"
 #include "app/CommandLineInfo.h"
 #include "app/TrabexApp.h"
 #include "qt/QtMainFrame.h"
@@ -7,7 +8,6 @@
 #include "qt/Startup.h"
 #include "res/resource.h"
 
-#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -67,29 +67,12 @@ std::string Standing(const fs::path& path) {
            std::to_string(info.st_size) + " " + std::to_string(info.st_mtim.tv_nsec);
 }
 
-struct ProcessRun {
-    bool finished = false;
-    int exitCode = -1;
-    std::string err;
-};
-
-// trabex run with its settings in the configuration folder given, for at most 30 s.
-ProcessRun RunTrabex(const QStringList& args, const QString& configHome) {
-    QProcess process;
+// trabex run with its settings in the configuration folder given.
+ProcessRun RunWithSettingsIn(const QStringList& args, const QString& configHome) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_CONFIG_HOME", configHome);
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    process.setProcessEnvironment(env);
-    process.start(TRABEX_EXE, args);
-    ProcessRun run;
-    run.finished = process.waitForFinished(30000);
-    if (!run.finished) {
-        process.kill();
-        process.waitForFinished();
-    }
-    run.exitCode = process.exitCode();
-    run.err = process.readAllStandardError().toStdString();
-    return run;
+    return RunTrabex(args, env);
 }
 
 std::size_t Count(const std::string& text, const std::string& part) {
@@ -163,11 +146,12 @@ TEST(SettingsStore, ProgramsWriteTheirPdfsWhateverStandsAtTheSettingsPath) {
             SCOPED_TRACE(output);
             const QString pdf = work.filePath("out.pdf");
             QFile::remove(pdf);
-            const ProcessRun run = RunTrabex({output, pdf, kProblem}, config);
+            const ProcessRun run = RunWithSettingsIn({output, pdf, kProblem}, config);
             ASSERT_TRUE(run.finished);
-            EXPECT_EQ(run.exitCode, 0) << run.err;
+            const std::string said = run.out.toStdString();
+            EXPECT_EQ(run.exitCode, 0) << said;
             EXPECT_TRUE(QFile::exists(pdf));
-            EXPECT_EQ(Count(run.err, Note(path, hostile.fault)), 1u) << run.err;
+            EXPECT_EQ(Count(said, Note(path, hostile.fault)), 1u) << said;
         }
         EXPECT_EQ(Standing(path), before);
     }
