@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -127,6 +128,37 @@ TEST(SettingsStore, WhateverIsNotASaneFileAtItsPathIsLeftAndTheProgramStarts) {
         EXPECT_EQ(Standing(path), before);
         EXPECT_EQ(messages.size(), 1u) << messages.back();
     }
+    fs::remove_all(path);
+}
+
+// A settings file of the right kind and size whose bytes are damaged (a megabyte of noise, with
+// brackets, equal signs, quotes and line ends among it) is read for what it is worth: the program
+// starts, opens the problem and goes on remembering.
+TEST(SettingsStore, ADamagedFileDoesNotStopTheProgram) {
+    const fs::path path = PathFromQ(CSettingsStore::FilePath());
+    fs::create_directories(path.parent_path());
+    {
+        std::mt19937 noise(33);
+        const std::string alphabet = std::string("[]=\"\\\n\r,@%/ ") + std::string(1, '\0');
+        std::string bytes(1u << 20, ' ');
+        for (char& c : bytes) {
+            const unsigned pick = noise() % 512;
+            c = pick < alphabet.size() ? alphabet[pick] : static_cast<char>(pick & 0xFF);
+        }
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    std::vector<std::string> messages;
+    CStartResult started =
+        CStartup::Run(CCommandLineInfo::Parse({kProblem.toStdString()}),
+                      [&](const std::string& text) { messages.push_back(text); });
+    ASSERT_TRUE(started.bRunLoop);
+    EXPECT_EQ(started.frame->App().GetDoc().GetStructure().GetBeams().size(), 3u);
+    EXPECT_TRUE(messages.empty());
+    started.frame->RunCommand(ID_ZOOM_IN);
+    const CViewTransform zoomed = started.frame->ViewTransform();
+    ASSERT_TRUE(started.frame->App().OpenDocumentFile(kProblem.toStdString()));
+    EXPECT_EQ(started.frame->ViewTransform(), zoomed);
+    started.frame.reset();
     fs::remove_all(path);
 }
 
