@@ -8,11 +8,14 @@
 #include "document/TrabexDoc.h"
 #include "output/JsonResult.h"
 #include "output/ResultRecords.h"
+#include "output/ResultTables.h"
 #include "output/SummaryLines.h"
 #include "platform/MessageSink.h"
 #include "res/Version.h"
 
+#include <csignal>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -99,6 +102,9 @@ and for mrad), to the last digit:
          shear with their places (m from end 1).
   property-groups.csv, member-loads.csv (one row per load set), joint-loads.csv: the
          problem's inputs as it holds them.
+The tables replace the earlier ones together, once every one has been written whole; a name
+in the folder taken by anything but a regular file (a FIFO, a socket, a device, a folder) or
+by a link out of the folder is refused, and then no table is replaced.
 
 The calculation report (a PDF) is written by the desktop program, without a window or a
 display: trabex --report OUT.pdf FILE (see trabex --help).
@@ -195,16 +201,16 @@ int Run(const Options& options, CStageTimes& times) {
             return kNotSolved;
         }
     }
-    const ResultRecords records =
+    const auto records = std::make_shared<const ResultRecords>(
         tables ? ResultRecords::Of(doc.GetStructure(), samples, doc.DrawingOrigin())
-               : ResultRecords{};
+               : ResultRecords{});
     // The tables first, so that a folder that cannot be written leaves nothing half told.
-    if (!options.csvDir.empty() && !WriteCsvResult(options.csvDir, records, error)) {
+    if (!options.csvDir.empty() && !WriteCsvResult(options.csvDir, RecordTables(records), error)) {
         std::cerr << "trabex-solve: " << error << '\n';
         return kUnreadable;
     }
     if (options.json) {
-        WriteJsonResult(std::cout, records);
+        WriteJsonResult(std::cout, *records);
     } else {
         ForEachResultSummaryLine(doc.GetStructure(), samples,
                                  [](const std::string& line) { std::cout << line << '\n'; });
@@ -221,6 +227,9 @@ int Run(const Options& options, CStageTimes& times) {
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false); // the summary of a big frame is many lines
+    // A file-size limit then fails the write that passes it, which says so, rather than killing
+    // the program half way through its tables.
+    std::signal(SIGXFSZ, SIG_IGN);
     const Options options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (options.help) {
         std::cout << kHelp;

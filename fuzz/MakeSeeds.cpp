@@ -4,15 +4,20 @@
 // beams, values out of all proportion) and of the definition view (clicked points not yet
 // made into joints or beams), and the shapes that once cost time or memory out of proportion to
 // the file (coincident points, colliding positions, many groups, joints at one position, long
-// beams). Each is written through the program's own problem-file writer.
+// beams). Each is written through the program's own problem-file writer; a few carry the
+// settings the program would read back for them (FuzzInput.h).
 
+#include "FuzzInput.h"
 #include "document/ProblemFile.h"
 #include "document/TrabexDoc.h"
 #include "testsupport/EditStructure.h"
 #include "testsupport/FrameBuilder.h"
 
+#include <fstream>
 #include <functional>
 #include <iostream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,6 +109,8 @@ CFrameBuilder MixedFeet() {
 struct Seed {
     const char* name;
     std::function<void(CTrabexDoc&)> build;
+    // Settings kept for the file: a zoom, a title block and recent files, or none.
+    std::optional<FuzzSettings> settings = std::nullopt;
 };
 
 void Build(CTrabexDoc& doc, const CFrameBuilder& frame) {
@@ -274,6 +281,16 @@ const std::vector<Seed>& Seeds() {
          }},
         {"seed-reactions-past-the-largest-number",
          [](CTrabexDoc& d) { Build(d, ReactionsPastTheLargestNumber()); }},
+        {"seed-settings-portal", [](CTrabexDoc& d) { Build(d, Portal("F", "F")); },
+         FuzzSettings{"2.5 -40 12",
+                      {"Harbour shed", "J-2207", "R. Okafor", "2026-03-01"},
+                      {"/jobs/shed.trabex", "/jobs/canopy.trabex"}}},
+        // Values the program never writes: a zoom past its limits, a field longer than a title
+        // block's, more recent files than the menu shows.
+        {"seed-settings-out-of-bounds", [](CTrabexDoc& d) { Build(d, Portal("F", "P")); },
+         FuzzSettings{"1e400 0 0",
+                      {std::string(201, 'p'), "J", "E", "D"},
+                      {"/a", "/b", "/c", "/d", "/e", "/f"}}},
     };
     return seeds;
 }
@@ -290,9 +307,17 @@ int main(int argc, char** argv) {
         CTrabexDoc doc;
         seed.build(doc);
         std::string error;
-        if (!SaveProblemFile(doc, folder + "/" + seed.name, error)) {
+        const std::string path = folder + "/" + seed.name;
+        if (!SaveProblemFile(doc, path, error)) {
             std::cerr << error << '\n';
             return 1;
+        }
+        if (seed.settings) {
+            std::ifstream in(path, std::ios::binary);
+            const std::string problem{std::istreambuf_iterator<char>(in),
+                                      std::istreambuf_iterator<char>()};
+            in.close();
+            std::ofstream(path, std::ios::binary) << JoinFuzzInput(problem, *seed.settings);
         }
     }
     return 0;

@@ -8,23 +8,33 @@
 //    the desktop program's kept lists give;
 //  - the desktop program's road (the definition view, then the solution view with each
 //    diagram) must draw the problem and put back every pen, brush and font it selects, and the
-//    beams the definition view makes must be ones a file may hold.
+//    beams the definition view makes must be ones a file may hold;
+//  - what the settings store gives back for the file (FuzzInput.h: a zoom, a title block, the
+//    recent files) must be taken only within the bounds the program keeps them to;
+//  - the calculation report of a small solved problem, headed by that title block, must end
+//    every page it starts and number them, or say why it was not written.
 // `make fuzz` builds and runs it; fuzz/README.md tells more.
 
+#include "FuzzInput.h"
 #include "analysis/JointDisplacements.h"
 #include "analysis/Reactions.h"
 #include "analysis/SampleLists.h"
 #include "analysis/SamplingLimits.h"
+#include "app/RecentFileList.h"
 #include "definition/TrabexView.h"
 #include "document/AnalyseProblem.h"
 #include "document/DrawingOrder.h"
 #include "document/ProblemFile.h"
 #include "document/TrabexDoc.h"
 #include "output/SummaryLines.h"
+#include "platform/ViewTransform.h"
+#include "report/CalculationReport.h"
+#include "report/ReportTitle.h"
 #include "results/BendingMom.h"
 #include "testsupport/EditStructure.h"
 #include "testsupport/RecordingDC.h"
 #include "testsupport/RecordingMessageSink.h"
+#include "testsupport/RecordingPrinter.h"
 #include "testsupport/RecordingViewHost.h"
 
 #include <algorithm>
@@ -46,6 +56,10 @@ namespace {
 // without its samples and diagrams.
 constexpr std::size_t kMaxAnalysedBeams = 200;
 constexpr double kMaxSampledWork = 2e6;
+// The report draws every diagram again on pages of its own: only a small problem is reported.
+constexpr std::size_t kMaxReportedBeams = 12;
+// A4 inside margins of 15 mm, in the recording printer's units.
+const CReportPage kPage{CSize{4606, 6663}, CRecordingPrinter::kResolution};
 
 void Require(bool condition, const char* property) {
     if (!condition) {
@@ -275,10 +289,63 @@ void CheckStoresAgain(CTrabexDoc& doc) {
     Require(StoreProblemBytes(again) == stored, "an accepted file stores to the same bytes");
 }
 
+// What the program takes of the values its settings store gives back for a file: a zoom only
+// within its limits, and kept as read when written again; a title block only of four fields of
+// a title's length; as many recent files as the File menu shows.
+void CheckSettings(const FuzzSettings& settings) {
+    if (const std::optional<CViewTransform> zoom = CViewTransform::FromText(settings.zoom)) {
+        Require(zoom->Zoom() >= CViewTransform::kMinZoom &&
+                    zoom->Zoom() <= CViewTransform::kMaxZoom && std::isfinite(zoom->OffsetX()) &&
+                    std::isfinite(zoom->OffsetY()),
+                "a zoom read from the settings is within its limits");
+        Require(CViewTransform::FromText(zoom->ToText()) == zoom,
+                "a zoom read from the settings is written back as read");
+    }
+    if (const std::optional<CReportTitle> title = TitleFromFields(settings.title)) {
+        for (const std::string* field :
+             {&title->project, &title->job, &title->engineer, &title->date}) {
+            Require(field->size() <= 4 * kMaxTitleField,
+                    "a title block read from the settings is of a title's length");
+        }
+    }
+    CRecentFileList recent;
+    recent.Assign(settings.recent);
+    Require(recent.Entries().size() <= CRecentFileList::kMaxFiles,
+            "the recent files read from the settings are as many as the menu shows");
+}
+
+// The calculation report, as trabex --report and the Report... dialog write it.
+void ReportAsTheProgram(CTrabexDoc& doc, const CReportTitle& title) {
+    OrderBeamEnds(doc);
+    CRecordingPrintLog log;
+    CRecordingMessageSink messages;
+    std::string error;
+    {
+        CRecordingPrinter printer(log);
+        error = PrintCalculationReport(printer, kPage, doc, {title, "fuzz", "Trabex"}, messages);
+    }
+    const auto calls = [&log](const char* call) {
+        return static_cast<std::size_t>(std::count(log.calls.begin(), log.calls.end(), call));
+    };
+    Require(calls("StartPage") == calls("EndPage") && calls("EndPage") == log.pages.size(),
+            "the report ends every page it starts");
+    if (!error.empty()) {
+        return;
+    }
+    const std::size_t count = log.pages.size();
+    Require(count > 0, "a report that was written has pages");
+    const std::string last = "Page " + std::to_string(count) + " of " + std::to_string(count);
+    const std::vector<std::string> texts = log.PageTexts(count - 1);
+    Require(std::find(texts.begin(), texts.end(), last) != texts.end(),
+            "the report's pages are numbered");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::vector<unsigned char> bytes(data, data + size);
+    const FuzzInput input = SplitFuzzInput(data, size);
+    CheckSettings(input.settings);
+    const std::vector<unsigned char>& bytes = input.problem;
     CTrabexDoc doc = MakeOpenProblem();
     const std::vector<unsigned char> before = StoreProblemBytes(doc);
 
@@ -293,7 +360,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const bool sample = SamplingWork(doc.GetStructure().GetBeams()) <= kMaxSampledWork;
     CTrabexDoc shown = doc;
+    CTrabexDoc reported = doc;
     AnalyseAsTheCommandLine(doc, sample);
     DrawAsTheProgram(shown);
+    if (sample && reported.GetStructure().GetBeams().size() <= kMaxReportedBeams) {
+        ReportAsTheProgram(reported,
+                           TitleFromFields(input.settings.title).value_or(CReportTitle{}));
+    }
     return 0;
 }

@@ -38,12 +38,27 @@ void WriteLine(std::ostream& out, const Cells& cells, Field field) {
     out << "\r\n";
 }
 
+void WriteHeadings(std::ostream& out, const std::vector<TableColumn>& columns) {
+    out << "\xEF\xBB\xBF";
+    WriteLine(out, columns, CsvHeading);
+}
+
 } // namespace
 
 void WriteCsv(std::ostream& out, const ResultTable& table) {
-    out << "\xEF\xBB\xBF";
-    WriteLine(out, table.columns, CsvHeading);
+    WriteHeadings(out, table.columns);
     for (const std::vector<TableCell>& row : table.rows) {
+        WriteLine(out, row, CsvField);
+    }
+}
+
+void WriteCsv(std::ostream& out, const CRecordTable& table) {
+    WriteHeadings(out, table.Columns());
+    std::vector<TableCell> row(table.Columns().size());
+    for (std::size_t r = 0; r < table.RowCount(); ++r) {
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            row[c] = table.Cell(r, c);
+        }
         WriteLine(out, row, CsvField);
     }
 }

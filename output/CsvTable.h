@@ -10,3 +10,5 @@
 // the value back, with a dot), every text and heading in double quotes (a quote inside
 // doubled), an empty field for a number that is not finite, and CRLF line ends.
 void WriteCsv(std::ostream& out, const ResultTable& table);
+// The same, a row at a time from the records.
+void WriteCsv(std::ostream& out, const CRecordTable& table);

@@ -5,6 +5,7 @@
 
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -27,6 +28,13 @@ template <class Record> struct ColumnSpec {
     ColumnForm form;
     TableCell (*cell)(const Record&);
 };
+
+// The tables' names, for a file or a tab.
+constexpr const char* kJoints = "joints";
+constexpr const char* kBeams = "beams";
+constexpr const char* kGroups = "property-groups";
+constexpr const char* kMemberLoads = "member-loads";
+constexpr const char* kJointLoads = "joint-loads";
 
 constexpr ColumnForm kExact = ColumnForm::Exact;
 constexpr ColumnForm kRounded = ColumnForm::Rounded;
@@ -143,13 +151,30 @@ constexpr ColumnSpec<JointLoadRecord> kJointLoadColumns[] = {
 };
 
 template <class Record, std::size_t N>
+std::vector<TableColumn> ColumnsOf(const ColumnSpec<Record> (&specs)[N]) {
+    std::vector<TableColumn> columns;
+    columns.reserve(N);
+    for (const ColumnSpec<Record>& spec : specs) {
+        columns.push_back({spec.key, spec.heading, spec.form});
+    }
+    return columns;
+}
+
+// How a table of records of one kind reads its rows from the records of a solution.
+template <auto& Specs, auto Records> struct RecordAccess {
+    static std::size_t Rows(const ResultRecords& records) { return (records.*Records).size(); }
+    static TableCell Cell(const ResultRecords& records, std::size_t row, std::size_t column) {
+        return Specs[column].cell((records.*Records)[row]);
+    }
+    static CRecordTable Table(std::shared_ptr<const ResultRecords> records, const char* name) {
+        return CRecordTable(std::move(records), name, ColumnsOf(Specs), &Rows, &Cell);
+    }
+};
+
+template <class Record, std::size_t N>
 ResultTable MakeTable(const char* name, const ColumnSpec<Record> (&specs)[N],
                       const std::vector<Record>& records) {
-    ResultTable table{name, {}, {}};
-    table.columns.reserve(N);
-    for (const ColumnSpec<Record>& spec : specs) {
-        table.columns.push_back({spec.key, spec.heading, spec.form});
-    }
+    ResultTable table{name, ColumnsOf(specs), {}};
     table.rows.reserve(records.size());
     for (const Record& record : records) {
         std::vector<TableCell>& row = table.rows.emplace_back();
@@ -173,28 +198,42 @@ std::size_t ResultTable::ColumnOf(std::string_view key) const {
 }
 
 ResultTable JointTable(const std::vector<JointRecord>& joints) {
-    return MakeTable("joints", kJointColumns, joints);
+    return MakeTable(kJoints, kJointColumns, joints);
 }
 
 ResultTable BeamTable(const std::vector<BeamRecord>& beams) {
-    return MakeTable("beams", kBeamColumns, beams);
+    return MakeTable(kBeams, kBeamColumns, beams);
 }
 
 ResultTable PropertyTable(const std::vector<CBeamProperties>& groups) {
-    return MakeTable("property-groups", kGroupColumns, groups);
+    return MakeTable(kGroups, kGroupColumns, groups);
 }
 
 ResultTable MemberLoadTable(const std::vector<MemberLoadRecord>& loads) {
-    return MakeTable("member-loads", kMemberLoadColumns, loads);
+    return MakeTable(kMemberLoads, kMemberLoadColumns, loads);
 }
 
 ResultTable JointLoadTable(const std::vector<JointLoadRecord>& loads) {
-    return MakeTable("joint-loads", kJointLoadColumns, loads);
+    return MakeTable(kJointLoads, kJointLoadColumns, loads);
 }
 
 std::vector<ResultTable> ResultTables(const ResultRecords& records) {
     return {JointTable(records.joints), BeamTable(records.beams), PropertyTable(records.groups),
             MemberLoadTable(records.memberLoads), JointLoadTable(records.jointLoads)};
+}
+
+CRecordTable::CRecordTable(std::shared_ptr<const ResultRecords> records, std::string name,
+                           std::vector<TableColumn> columns, RowCount_t rowCount, CellAt_t cellAt)
+    : m_records(std::move(records)), m_name(std::move(name)), m_columns(std::move(columns)),
+      m_rowCount(rowCount), m_cellAt(cellAt) {}
+
+std::vector<CRecordTable> RecordTables(std::shared_ptr<const ResultRecords> records) {
+    return {
+        RecordAccess<kJointColumns, &ResultRecords::joints>::Table(records, kJoints),
+        RecordAccess<kBeamColumns, &ResultRecords::beams>::Table(records, kBeams),
+        RecordAccess<kGroupColumns, &ResultRecords::groups>::Table(records, kGroups),
+        RecordAccess<kMemberLoadColumns, &ResultRecords::memberLoads>::Table(records, kMemberLoads),
+        RecordAccess<kJointLoadColumns, &ResultRecords::jointLoads>::Table(records, kJointLoads)};
 }
 
 std::string ShownCell(const TableCell& cell, ColumnForm form) {

@@ -3,6 +3,7 @@
 #include "ResultRecords.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -53,6 +54,37 @@ ResultTable MemberLoadTable(const std::vector<MemberLoadRecord>& loads);
 ResultTable JointLoadTable(const std::vector<JointLoadRecord>& loads);
 // All five, in that order.
 std::vector<ResultTable> ResultTables(const ResultRecords& records);
+
+// One of those tables read straight from the records of a solution: its cells are worked out
+// when they are asked for, so that holding it costs the records alone (shared by the tables of
+// one solution), whatever the number of its rows. The tables window shows these, and CSV is
+// written from them a row at a time.
+class CRecordTable {
+public:
+    using RowCount_t = std::size_t (*)(const ResultRecords&);
+    using CellAt_t = TableCell (*)(const ResultRecords&, std::size_t row, std::size_t column);
+
+    CRecordTable(std::shared_ptr<const ResultRecords> records, std::string name,
+                 std::vector<TableColumn> columns, RowCount_t rowCount, CellAt_t cellAt);
+
+    const std::string& Name() const { return m_name; }
+    const std::vector<TableColumn>& Columns() const { return m_columns; }
+    std::size_t RowCount() const { return m_rowCount(*m_records); }
+    // The cell as the same table of ResultTables holds it; row and column within the table.
+    TableCell Cell(std::size_t row, std::size_t column) const {
+        return m_cellAt(*m_records, row, column);
+    }
+
+private:
+    std::shared_ptr<const ResultRecords> m_records;
+    std::string m_name;
+    std::vector<TableColumn> m_columns;
+    RowCount_t m_rowCount;
+    CellAt_t m_cellAt;
+};
+
+// The five tables of ResultTables, in the same order, over the records.
+std::vector<CRecordTable> RecordTables(std::shared_ptr<const ResultRecords> records);
 
 // A cell as a person reads it in a column of this form: a Rounded number as FixedText gives it
 // at kResultDecimals, an Exact one as ExactText gives it, a text as it is.

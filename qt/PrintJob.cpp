@@ -1,6 +1,7 @@
 #include "PrintJob.h"
 
 #include "QtDC.h"
+#include "ReplacingOutput.h"
 #include "platform/MessageService.h"
 #include "platform/PrintInfo.h"
 #include "platform/View.h"
@@ -9,6 +10,13 @@
 #include <QPrinter>
 
 #include <exception>
+#include <optional>
+
+namespace {
+
+const char* const kPrintout = "printout";
+
+} // namespace
 
 bool CPrintJob::PrintPages(CView& view, QPrinter& printer, CMessageService& messages,
                            bool bPreview) {
@@ -17,8 +25,20 @@ bool CPrintJob::PrintPages(CView& view, QPrinter& printer, CMessageService& mess
     if (!view.OnPreparePrinting(info)) {
         return false;
     }
+    // A preview prints into no file, whatever the printer names.
+    std::optional<CPrintedFile> file;
+    if (!bPreview) {
+        file.emplace(printer);
+    }
+    if (file && !file->Fault().empty()) {
+        messages.Show(OutputFailure(kPrintout, file->Path(), {file->Fault()}, file->HadFile()));
+        return false;
+    }
     QPainter painter;
     if (!painter.begin(&printer)) {
+        if (file) {
+            file->GiveBack(printer);
+        }
         return false;
     }
     const QRect paper = printer.pageLayout().paintRectPixels(printer.resolution());
@@ -53,5 +73,14 @@ bool CPrintJob::PrintPages(CView& view, QPrinter& printer, CMessageService& mess
     messages.EndRender();
     painter.end();
     messages.Flush();
+    if (!file) {
+        return true;
+    }
+    file->GiveBack(printer);
+    const ReplaceOutcome outcome = file->PutInPlace(true);
+    if (!outcome.fault.empty()) {
+        messages.Show(OutputFailure(kPrintout, file->Path(), outcome, file->HadFile()));
+        return false;
+    }
     return true;
 }

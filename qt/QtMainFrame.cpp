@@ -7,6 +7,7 @@
 #include "QtViewHost.h"
 #include "ReportDialog.h"
 #include "ResultTablesWindow.h"
+#include "SettingsStore.h"
 #include "ToolBarIcons.h"
 #include "app/CommandTable.h"
 #include "app/TrabexApp.h"
@@ -25,7 +26,6 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinterInfo>
-#include <QSettings>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolBar>
@@ -253,9 +253,8 @@ void CQtMainFrame::ProblemFileNamed(const std::string& path, bool bOpened) {
         RememberZoom();
         return;
     }
-    QSettings settings;
-    settings.beginGroup(kZoomGroup);
-    const std::string text = settings.value(ZoomKey(path)).toString().toStdString();
+    const std::string text =
+        CPerFileSettings(kZoomGroup).Value(ZoomKey(path)).toString().toStdString();
     SetViewTransform(CViewTransform::FromText(text).value_or(CViewTransform{}));
 }
 
@@ -271,13 +270,12 @@ void CQtMainFrame::RememberZoom() {
     if (!m_app || m_app->GetDocument().GetPathName().empty()) {
         return;
     }
-    QSettings settings;
-    settings.beginGroup(kZoomGroup);
+    const CPerFileSettings zooms(kZoomGroup);
     const QString key = ZoomKey(m_app->GetDocument().GetPathName());
     if (m_viewTransform.IsIdentity()) {
-        settings.remove(key);
+        zooms.Remove(key);
     } else {
-        settings.setValue(key, ToQ(m_viewTransform.ToText()));
+        zooms.SetValue(key, ToQ(m_viewTransform.ToText()));
     }
 }
 
@@ -385,7 +383,10 @@ void CQtMainFrame::Exit() {
 }
 
 void CQtMainFrame::StoreRecentFiles(const std::vector<std::string>& paths) {
-    QSettings settings;
+    if (paths == LoadRecentFiles()) {
+        return;
+    }
+    CSettings settings;
     settings.beginGroup(kRecentGroup);
     settings.remove("");
     for (std::size_t i = 0; i < paths.size(); ++i) {
@@ -404,12 +405,12 @@ std::vector<std::string> CQtMainFrame::ManualFiles() const {
 }
 
 std::vector<std::string> CQtMainFrame::LoadRecentFiles() {
-    QSettings settings;
+    CSettings settings;
     settings.beginGroup(kRecentGroup);
     std::vector<std::string> paths;
     for (std::size_t i = 1; i <= CRecentFileList::kMaxFiles; ++i) {
         const QString path = settings.value(QString("File%1").arg(i)).toString();
-        if (!path.isEmpty()) {
+        if (!path.isEmpty() && path.size() <= CSettingsStore::kMaxTextLength) {
             paths.push_back(PathFromQ(path));
         }
     }

@@ -42,6 +42,7 @@ QLineEdit* CReportDialog::AddField(QFormLayout& form, const QString& label, cons
                                    const std::string& text) {
     auto* field = new QLineEdit(ToQ(text), this);
     field->setObjectName(name);
+    field->setMaxLength(static_cast<int>(kMaxTitleField));
     field->setMinimumWidth(320);
     form.addRow(label, field);
     return field;

@@ -3,6 +3,7 @@
 #include "ProgramIdentity.h"
 #include "QtPrinterDC.h"
 #include "QtText.h"
+#include "ReplacingOutput.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,7 +12,6 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 
 namespace {
 
@@ -26,9 +26,7 @@ std::string PrintOn(std::unique_ptr<Device> device, CTrabexDoc& document,
     return PrintCalculationReport(dc, page, document, subject, messages);
 }
 
-std::string CannotWrite(const QString& path, const QString& reason) {
-    return QString("The report cannot be written to \"%1\": %2.").arg(path, reason).toStdString();
-}
+const char* const kReport = "report";
 
 } // namespace
 
@@ -52,24 +50,41 @@ void LayOutReportPaper(QPagedPaintDevice& device) {
 // The PDF goes into a temporary file first, which takes the name only when the report is whole.
 std::string WriteReportPdf(const QString& path, CTrabexDoc& document, const CReportSubject& subject,
                            CMessageSink& messages) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return CannotWrite(path, file.errorString());
+    CReplacingFile file(PathFromQ(path), OutputName::Chosen);
+    if (!file.IsGood()) {
+        return OutputFailure(kReport, path, {file.Fault()}, file.HadFile());
     }
-    auto writer = std::make_unique<QPdfWriter>(&file);
-    LayOutReportPaper(*writer);
-    const std::string error = PrintOn(std::move(writer), document, subject, messages);
+    std::string error;
+    {
+        CReplacingDevice device(file);
+        auto writer = std::make_unique<QPdfWriter>(&device.Device());
+        LayOutReportPaper(*writer);
+        error = PrintOn(std::move(writer), document, subject, messages);
+    }
+    // A write that failed makes the report fail too; the file says why.
+    if (!file.IsGood()) {
+        return OutputFailure(kReport, path, {file.Fault()}, file.HadFile());
+    }
     if (!error.empty()) {
-        file.cancelWriting();
+        file.Fail(error);
         return error;
     }
-    if (!file.commit()) {
-        return CannotWrite(path, file.errorString());
-    }
-    return {};
+    const ReplaceOutcome outcome = file.Commit();
+    return outcome.fault.empty() ? std::string()
+                                 : OutputFailure(kReport, path, outcome, file.HadFile());
 }
 
+// A printer that prints into a file puts it in place only once the report is whole.
 std::string PrintReport(std::unique_ptr<QPrinter> printer, CTrabexDoc& document,
                         const CReportSubject& subject, CMessageSink& messages) {
-    return PrintOn(std::move(printer), document, subject, messages);
+    CPrintedFile file(*printer);
+    if (!file.Fault().empty()) {
+        return OutputFailure(kReport, file.Path(), {file.Fault()}, file.HadFile());
+    }
+    const std::string error = PrintOn(std::move(printer), document, subject, messages);
+    const ReplaceOutcome outcome = file.PutInPlace(error.empty());
+    if (outcome.fault.empty() || (!error.empty() && !file.WriteFailed())) {
+        return error;
+    }
+    return OutputFailure(kReport, file.Path(), outcome, file.HadFile());
 }

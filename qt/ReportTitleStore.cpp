@@ -1,18 +1,19 @@
 #include "ReportTitleStore.h"
 
 #include "QtText.h"
+#include "SettingsStore.h"
 
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStringList>
 #include <QUrl>
+
+#include <vector>
 
 namespace {
 
 const char* const kGroup = "Report Title";
-constexpr qsizetype kFields = 4; // project, job, engineer, date
 
 // The path with the store's separators escaped, made absolute so that a file named from another
 // folder is still the same problem.
@@ -27,24 +28,22 @@ std::optional<CReportTitle> CReportTitleStore::Load(const std::string& problemPa
     if (problemPath.empty()) {
         return std::nullopt;
     }
-    QSettings settings;
-    settings.beginGroup(kGroup);
-    const QStringList fields = settings.value(Key(problemPath)).toStringList();
-    if (fields.size() != kFields) {
-        return std::nullopt;
+    std::vector<std::string> fields;
+    for (const QString& field : CPerFileSettings(kGroup).Value(Key(problemPath)).toStringList()) {
+        fields.push_back(field.toStdString());
     }
-    return CReportTitle{fields[0].toStdString(), fields[1].toStdString(), fields[2].toStdString(),
-                        fields[3].toStdString()};
+    return TitleFromFields(fields);
 }
 
 void CReportTitleStore::Save(const std::string& problemPath, const CReportTitle& title) {
     if (problemPath.empty()) {
         return;
     }
-    QSettings settings;
-    settings.beginGroup(kGroup);
-    settings.setValue(Key(problemPath), QStringList{ToQ(title.project), ToQ(title.job),
-                                                    ToQ(title.engineer), ToQ(title.date)});
+    QStringList fields{ToQ(title.project), ToQ(title.job), ToQ(title.engineer), ToQ(title.date)};
+    for (QString& field : fields) {
+        field.truncate(static_cast<qsizetype>(kMaxTitleField));
+    }
+    CPerFileSettings(kGroup).SetValue(Key(problemPath), fields);
 }
 
 CReportTitle CReportTitleStore::Starting(const std::string& problemPath) {

@@ -1,128 +1,32 @@
 #include "ResultTablesWindow.h"
 
+#include "QtText.h"
+#include "ReplacingOutput.h"
+#include "ResultTableView.h"
 #include "document/TrabexDoc.h"
 #include "output/CsvTable.h"
+#include "platform/ReplacingFile.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include <cmath>
-#include <fstream>
-#include <limits>
+#include <memory>
 
-namespace {
-
-constexpr int kSortRole = Qt::UserRole;
-constexpr int kExactRole = Qt::UserRole + 1;
-
-// Numbers sort by value, a missing one last, whatever their text on screen.
-class CNumberItem : public QTableWidgetItem {
-public:
-    explicit CNumberItem(double value) {
-        setData(kSortRole, std::isnan(value) ? std::numeric_limits<double>::infinity() : value);
-        setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+bool ExportResultTable(const CRecordTable& table, const QString& path, QString& error) {
+    CReplacingFile file(PathFromQ(path), OutputName::Chosen);
+    WriteThrough(file, [&table](std::ostream& out) { WriteCsv(out, table); });
+    const ReplaceOutcome outcome = file.IsGood() ? file.Commit() : ReplaceOutcome{file.Fault()};
+    if (outcome.fault.empty()) {
+        return true;
     }
-    bool operator<(const QTableWidgetItem& other) const override {
-        return data(kSortRole).toDouble() < other.data(kSortRole).toDouble();
-    }
-};
-
-// The cell as its column shows it, and exactly for the clipboard.
-QTableWidgetItem* ItemOf(const TableCell& cell, const TableColumn& column) {
-    const double* number = std::get_if<double>(&cell);
-    QTableWidgetItem* item = number != nullptr ? new CNumberItem(*number) : new QTableWidgetItem;
-    item->setData(Qt::DisplayRole, QString::fromStdString(ShownCell(cell, column.form)));
-    item->setData(kExactRole, QString::fromStdString(ExactCell(cell)));
-    return item;
-}
-
-} // namespace
-
-CResultTableWidget::CResultTableWidget(const ResultTable& table, QWidget* parent)
-    : QTableWidget(static_cast<int>(table.rows.size()), static_cast<int>(table.columns.size()),
-                   parent),
-      m_table(table) {
-    setObjectName(QString::fromStdString(table.name));
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    QStringList headings;
-    for (const TableColumn& column : table.columns) {
-        headings << QString::fromStdString(column.heading);
-    }
-    setHorizontalHeaderLabels(headings);
-    verticalHeader()->hide();
-    for (int r = 0; r < rowCount(); ++r) {
-        const std::vector<TableCell>& row = table.rows[static_cast<std::size_t>(r)];
-        for (int c = 0; c < columnCount() && c < static_cast<int>(row.size()); ++c) {
-            const auto column = static_cast<std::size_t>(c);
-            setItem(r, c, ItemOf(row[column], table.columns[column]));
-        }
-    }
-    // Sorting starts on the first column, rising, which is the order the tables come in; the
-    // widths are taken after, so that the first heading leaves room for the sort arrow.
-    horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
-    setSortingEnabled(true);
-    resizeColumnsToContents();
-    resizeRowsToContents();
-}
-
-QString CResultTableWidget::SelectionText() const {
-    const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
-    if (ranges.isEmpty()) {
-        return {};
-    }
-    int top = rowCount(), bottom = -1, left = columnCount(), right = -1;
-    for (const QTableWidgetSelectionRange& range : ranges) {
-        top = std::min(top, range.topRow());
-        bottom = std::max(bottom, range.bottomRow());
-        left = std::min(left, range.leftColumn());
-        right = std::max(right, range.rightColumn());
-    }
-    QStringList lines;
-    QStringList headings;
-    for (int c = left; c <= right; ++c) {
-        headings << horizontalHeaderItem(c)->text();
-    }
-    lines << headings.join('\t');
-    for (int r = top; r <= bottom; ++r) {
-        QStringList fields;
-        for (int c = left; c <= right; ++c) {
-            const QTableWidgetItem* cell = item(r, c);
-            fields << (cell != nullptr && cell->isSelected() ? cell->data(kExactRole).toString()
-                                                             : QString());
-        }
-        lines << fields.join('\t');
-    }
-    return lines.join('\n') + '\n';
-}
-
-void CResultTableWidget::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Copy)) {
-        QApplication::clipboard()->setText(SelectionText());
-        event->accept();
-        return;
-    }
-    QTableWidget::keyPressEvent(event);
-}
-
-bool ExportResultTable(const ResultTable& table, const QString& path, QString& error) {
-    std::ofstream out(path.toStdString(), std::ios::binary);
-    WriteCsv(out, table);
-    out.close();
-    if (!out) {
-        error = QString("Cannot write %1.").arg(path);
-        return false;
-    }
-    return true;
+    error = ToQ(OutputFailure("table", path, outcome, file.HadFile()));
+    return false;
 }
 
 namespace {
@@ -174,10 +78,11 @@ void CResultTablesWindow::Follow() {
 void CResultTablesWindow::ShowTables() {
     const int shown = m_pTabs->currentIndex();
     RemoveTables();
-    const ResultRecords records = ResultRecords::Of(
-        m_document.GetStructure(), m_document.SummariseSamples(), m_document.DrawingOrigin());
-    for (const ResultTable& table : ResultTables(records)) {
-        m_pTabs->addTab(new CResultTableWidget(table, m_pTabs), QString::fromStdString(table.name));
+    const auto records = std::make_shared<const ResultRecords>(ResultRecords::Of(
+        m_document.GetStructure(), m_document.SummariseSamples(), m_document.DrawingOrigin()));
+    for (CRecordTable& table : RecordTables(records)) {
+        const QString name = QString::fromStdString(table.Name());
+        m_pTabs->addTab(new CResultTableView(std::move(table), m_pTabs), name);
     }
     if (shown > 0 && shown < m_pTabs->count()) {
         m_pTabs->setCurrentIndex(shown);
@@ -210,14 +115,14 @@ void CResultTablesWindow::RemoveTables() {
 // document's when a file has been chosen.
 void CResultTablesWindow::ExportShownTable() {
     Follow();
-    const auto* shown = dynamic_cast<const CResultTableWidget*>(m_pTabs->currentWidget());
+    const auto* shown = dynamic_cast<const CResultTableView*>(m_pTabs->currentWidget());
     if (shown == nullptr) {
         return;
     }
     const std::uint64_t revision = m_document.ResultsRevision();
-    const ResultTable table = shown->Table();
+    const CRecordTable table = shown->Table();
     const QString path = QFileDialog::getSaveFileName(this, "Export CSV",
-                                                      QString::fromStdString(table.name + ".csv"),
+                                                      QString::fromStdString(table.Name() + ".csv"),
                                                       "CSV files (*.csv);;All files (*)");
     if (path.isEmpty()) {
         return;

@@ -4,7 +4,6 @@
 
 #include <QDialog>
 #include <QString>
-#include <QTableWidget>
 
 #include <cstdint>
 #include <optional>
@@ -14,26 +13,6 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 class QWidget;
-
-// One result table shown for reading: every cell as its column shows it to a person (results at
-// three decimals, counts and inputs as held), sorted by value when a heading is clicked, and
-// Ctrl+C copies the selected cells with their headings as tab-separated text, every number
-// exactly with a dot, as spreadsheets paste it anywhere.
-class CResultTableWidget : public QTableWidget {
-public:
-    CResultTableWidget(const ResultTable& table, QWidget* parent);
-
-    const ResultTable& Table() const { return m_table; }
-    // The selected cells' rectangle (cells inside it but not selected stay empty), headed by
-    // the headings of its columns; empty without a selection.
-    QString SelectionText() const;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    ResultTable m_table;
-};
 
 // The document's result tables in a window of their own beside the views, without blocking
 // them: a tab for each table and a button that exports the shown tab as CSV. The window follows
@@ -61,5 +40,7 @@ private:
     QPushButton* m_pExport = nullptr;
 };
 
-// Writes the table as CSV to `path`; false, with the reason in `error`, when it cannot.
-bool ExportResultTable(const ResultTable& table, const QString& path, QString& error);
+// Writes the table as CSV to `path`, through a temporary file beside it that takes the name only
+// once whole, so that a failure leaves an earlier file there as it was; anything but a regular
+// file at `path` is refused. False, with the reason in `error`, when nothing was written.
+bool ExportResultTable(const CRecordTable& table, const QString& path, QString& error);

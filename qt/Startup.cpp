@@ -3,12 +3,14 @@
 #include "CommandLineReport.h"
 #include "ProgramIdentity.h"
 #include "QtMainFrame.h"
+#include "SettingsStore.h"
 #include "app/CommandLineInfo.h"
 #include "app/TrabexApp.h"
 
 #include <QApplication>
 
 #include <iostream>
+#include <optional>
 
 void CStartup::SetApplicationIdentity() {
     CProgramIdentity::NameApplication();
@@ -26,8 +28,13 @@ CStartResult CStartup::Run(const CCommandLineInfo& info, CMessageService::Presen
     if (info.IsRegistration()) {
         return result;
     }
+    // Said once, before anything reads the settings; the run goes on without them.
+    const std::optional<std::string> settingsNote = CSettingsStore::Check();
     // The report is written from the problem file alone: no frame, no view.
     if (info.m_nShellCommand == CCommandLineInfo::FileReportToPdf) {
+        if (settingsNote) {
+            std::cerr << "trabex: " << *settingsNote << '\n';
+        }
         result.nExitCode =
             WriteReportFromCommandLine(info.m_strFileName, info.m_strPdfName, std::cerr);
         return result;
@@ -37,6 +44,9 @@ CStartResult CStartup::Run(const CCommandLineInfo& info, CMessageService::Presen
         presenter = [](const std::string& text) { std::cerr << text << '\n'; };
     }
     result.frame = std::make_unique<CQtMainFrame>(std::move(presenter));
+    if (settingsNote) {
+        result.frame->Messages().Show(*settingsNote);
+    }
     if (!result.frame->App().ProcessShellCommand(info)) {
         result.nExitCode = 1;
         result.frame.reset();

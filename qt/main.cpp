@@ -5,11 +5,15 @@
 
 #include <QApplication>
 
+#include <csignal>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 int main(int argc, char** argv) {
+    // A file-size limit then fails the write that passes it, which says so, rather than killing
+    // the program with the document unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The arguments stay the bytes the system gave, so that every file name opens as it is.
     const CCommandLineInfo info =
         CCommandLineInfo::Parse(std::vector<std::string>(argv + 1, argv + argc));

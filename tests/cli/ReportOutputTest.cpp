@@ -2,6 +2,7 @@
 // display, read back with pdfinfo and pdftotext; the title block remembered for the file; the exit
 // status of every way it can fail; and trabex-solve --report pointing to it.
 
+#include "HostileTargets.h"
 #include "SolveProcess.h"
 #include "document/ProblemFile.h"
 #include "document/TrabexDoc.h"
@@ -17,7 +18,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -185,6 +190,123 @@ TEST(TrabexReport, RefusesWhatItCannotWrite) {
         EXPECT_EQ(ReadAll(pdf), "earlier report") << c.what;
         EXPECT_EQ(ReadAll(portal), portalBytes) << c.what;
     }
+}
+
+// What may stand where the report goes: each refused with its reason, at once (a FIFO must not
+// hold the program up), leaving the thing there, the earlier report and everything else as they
+// were. A link is followed, as the problem file's save follows it, to a regular file only.
+TEST(TrabexReport, RefusesWhateverIsNotARegularFileAtThePdfsName) {
+    const std::string root = kWork + "/report-targets";
+    std::filesystem::remove_all(root);
+    const std::string outside = root + "/outside";
+    std::filesystem::create_directories(outside);
+    WriteText(outside + "/precious.pdf", "keep me");
+    ASSERT_EQ(::mkfifo((outside + "/fifo").c_str(), 0600), 0);
+    const std::string portal = CopyOfPortal("targets-portal");
+    const char* const kNotRegular = "it is not a regular file";
+    const struct {
+        const char* what;
+        std::function<bool(const std::string&)> make;
+        std::string fault;
+    } cases[] = {
+        {"a FIFO", [](const std::string& p) { return MakeHostile(Hostile::Fifo, p, ""); },
+         kNotRegular},
+        {"a socket", [](const std::string& p) { return MakeHostile(Hostile::Socket, p, ""); },
+         kNotRegular},
+        {"a device node", [](const std::string& p) { return MakeHostile(Hostile::Device, p, ""); },
+         kNotRegular},
+        {"a folder", [](const std::string& p) { return MakeHostile(Hostile::Folder, p, ""); },
+         "cannot replace the file (Is a directory)"},
+        {"a link to a FIFO out of the folder",
+         [&](const std::string& p) { return MakeHostile(Hostile::LinkOut, p, outside + "/fifo"); },
+         "its symbolic link points to something that is not a regular file"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string dir = root + "/" + std::to_string(++n);
+        std::filesystem::create_directories(dir);
+        WriteText(dir + "/earlier.pdf", "earlier report");
+        const std::string pdf = dir + "/report.pdf";
+        if (!c.make(pdf)) {
+            std::cout << "skipped " << c.what << ": this user may not make one\n";
+            continue;
+        }
+        const auto before = FolderState(root);
+        const SolveOutcome o = RunTrabex({"--report", pdf, portal}, "report-target");
+        EXPECT_EQ(o.status, 2) << o.err;
+        EXPECT_NE(o.err.find("The report cannot be written to \"" + pdf + "\": " + c.fault + ".\n"),
+                  std::string::npos)
+            << o.err;
+        EXPECT_EQ(FolderState(root), before);
+    }
+}
+
+// A link out of the folder to a regular file: the report replaces that file and the link stays,
+// as the problem file's save keeps it.
+TEST(TrabexReport, WritesThroughALinkToARegularFile) {
+    const std::string root = kWork + "/report-link";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root + "/elsewhere");
+    WriteText(root + "/elsewhere/report.pdf", "earlier report");
+    std::filesystem::create_symlink("elsewhere/report.pdf", root + "/report.pdf");
+    const SolveOutcome o =
+        RunTrabex({"--report", root + "/report.pdf", kExamples + "/portal-frame"}, "report-link");
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_TRUE(std::filesystem::is_symlink(root + "/report.pdf"));
+    EXPECT_EQ(ReadAll(root + "/elsewhere/report.pdf").rfind("%PDF-", 0), 0u);
+    EXPECT_EQ(FolderState(root).size(), 3u); // the link, the folder and the report
+}
+
+// A file-size limit below the report's size fails the write, which says so; the earlier report
+// stays and no temporary is left.
+TEST(TrabexReport, AFileSizeLimitFailsTheReportAndKeepsTheEarlierOne) {
+    const std::string root = kWork + "/report-limited";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    const std::string pdf = root + "/report.pdf";
+    WriteText(pdf, "earlier report");
+    std::vector<std::string> command{"env",
+                                     "-u",
+                                     "DISPLAY",
+                                     "-u",
+                                     "WAYLAND_DISPLAY",
+                                     TRABEX_EXE,
+                                     "--report",
+                                     pdf,
+                                     kExamples + "/portal-frame"};
+    const SolveOutcome o = RunProgram(WithFileSizeLimit(8, command), kWork, "report-limited");
+    EXPECT_EQ(o.status, 2);
+    EXPECT_NE(o.err.find("The report cannot be written to \"" + pdf +
+                         "\": writing failed (File too large); the earlier file there is "
+                         "unchanged.\n"),
+              std::string::npos)
+        << o.err;
+    EXPECT_EQ(FolderState(root),
+              (std::map<std::string, std::string>{{"report.pdf", "earlier report"}}));
+}
+
+TEST(TrabexReport, AFullDiskFailsTheReportAndKeepsTheEarlierOne) {
+    const std::string root = kWork + "/report-full";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root + "/disk");
+    const std::string disk = root + "/disk";
+    const std::string err = root + "/trabex.err";
+    // $2 trabex, $3 the problem, $4 where its errors go.
+    const SolveOutcome o = RunOnAFullDisk(
+        disk, "printf \"earlier report\" >\"$1/report.pdf\"",
+        "env -u DISPLAY -u WAYLAND_DISPLAY \"$2\" --report \"$1/report.pdf\" \"$3\" 2>\"$4\"\n"
+        "echo \"status $?\"; cat \"$1/report.pdf\"; echo; ls -A \"$1\"",
+        {TRABEX_EXE, kExamples + "/portal-frame", err}, kWork, "report-full");
+    if (o.status == 77) {
+        GTEST_SKIP() << "no file system of a user's own can be mounted here: " << o.err;
+    }
+    EXPECT_EQ(o.out, "status 2\nearlier report\nfiller\nreport.pdf\n");
+    EXPECT_NE(ReadAll(err).find("The report cannot be written to \"" + disk +
+                                "/report.pdf\": writing failed (No space left on device); the "
+                                "earlier file there is unchanged.\n"),
+              std::string::npos)
+        << ReadAll(err);
 }
 
 // trabex-solve loads no Qt, so it writes no report: it names the switch that does, and writes

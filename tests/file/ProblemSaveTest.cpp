@@ -1,5 +1,6 @@
 #include "ProblemFixtures.h"
 #include "document/ProblemFile.h"
+#include "tests/FreshFolderTest.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +8,12 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
+#include <random>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -18,31 +22,13 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-// A fresh folder per test, removed afterwards.
-class ProblemSave : public ::testing::Test {
+class ProblemSave : public FreshFolderTest {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_folder = fs::temp_directory_path() /
-                   ("trabex-save-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
-    }
-    void TearDown() override { fs::remove_all(m_folder); }
-
     static Bytes ReadBytes(const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
-    std::vector<std::string> FolderNames() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(m_folder)) {
-            names.push_back(entry.path().filename().string());
-        }
-        return names;
-    }
-
-    fs::path m_folder;
+    std::vector<std::string> FolderNames() const { return Names(m_folder); }
 };
 
 TEST_F(ProblemSave, WritesTheProblemAndReadsItBack) {
@@ -230,6 +216,43 @@ TEST_F(ProblemSave, ALoopOfLinksIsReportedAndWritesNothing) {
                          "\": cannot follow its symbolic link (Too many levels of symbolic "
                          "links).");
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(m_folder / "a")));
+}
+
+// A save killed at any moment leaves the previous file or the new one, each whole, never a mix;
+// the temporaries a killed save leaves are removed by the next save into the folder. Each try
+// starts a process that saves two problems by turns and kills it after a while that varies.
+TEST_F(ProblemSave, KilledSavesLeaveEveryFileWholeAndTheNextSaveRemovesTheirTemporaries) {
+    const fs::path target = m_folder / "frame";
+    CTrabexDoc first = fixtures::MakeOneBeamProblem();
+    CTrabexDoc second = fixtures::MakeThreeLoadsProblem();
+    const Bytes firstBytes = StoreProblemBytes(first);
+    const Bytes secondBytes = StoreProblemBytes(second);
+    std::string error;
+    ASSERT_TRUE(SaveProblemFile(first, target.string(), error)) << error;
+
+    std::mt19937 chance(33);
+    std::uniform_int_distribution<int> waitMicroseconds(200, 20000);
+    int leftTemporaries = 0;
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        const pid_t saver = ::fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            for (bool bFirst = true;; bFirst = !bFirst) {
+                std::string ignored;
+                SaveProblemFile(bFirst ? first : second, target.string(), ignored);
+            }
+        }
+        ::usleep(static_cast<useconds_t>(waitMicroseconds(chance)));
+        ::kill(saver, SIGKILL);
+        ::waitpid(saver, nullptr, 0);
+        const Bytes now = ReadBytes(target);
+        EXPECT_TRUE(now == firstBytes || now == secondBytes) << "attempt " << attempt;
+        leftTemporaries += FolderNames().size() > 1 ? 1 : 0;
+    }
+    std::cout << leftTemporaries << " of 50 killed saves left a temporary\n";
+    ASSERT_TRUE(SaveProblemFile(second, target.string(), error)) << error;
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{"frame"});
+    EXPECT_EQ(ReadBytes(target), secondBytes);
 }
 
 // Opening a file: the same fresh folder, for files that are not problem files at all.

@@ -228,9 +228,10 @@ TEST_F(Report, AFileThatCannotBeWrittenIsReported) {
         EXPECT_TRUE(dialog.isVisible());
         Click(dialog, "cancel");
     }));
-    EXPECT_EQ(messages,
-              std::vector<std::string>{"The report cannot be written to \"" +
-                                       missing.toStdString() + "\": No such file or directory."});
+    EXPECT_EQ(messages, std::vector<std::string>{
+                            "The report cannot be written to \"" + missing.toStdString() +
+                            "\": cannot create a file in its folder (No such file or "
+                            "directory)."});
     EXPECT_FALSE(QFile::exists(missing));
     EXPECT_EQ(leftOpen, 0);
 }
@@ -307,7 +308,8 @@ TEST_F(Report, AnUntitledProblemStartsBlankAndIsNotRemembered) {
     EXPECT_EQ(suggested, "Untitled.pdf");
     EXPECT_EQ(PdfInfo(pdf, "Title"), "Untitled");
     EXPECT_EQ(settings.allKeys(), keysBefore);
-    EXPECT_EQ(keysBefore.size(), 1);
+    // The titled problem's block, and the order in which the remembered files changed.
+    EXPECT_EQ(keysBefore.size(), 2);
     EXPECT_TRUE(CReportTitleStore::Load(titled.toStdString()).has_value());
     EXPECT_TRUE(messages.empty());
 }

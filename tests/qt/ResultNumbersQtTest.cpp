@@ -1,4 +1,5 @@
 #include "PortalFrameWindow.h"
+#include "qt/ResultTableView.h"
 #include "qt/ResultTablesWindow.h"
 #include "res/resource.h"
 
@@ -21,19 +22,19 @@ protected:
     }
 
     // The problem opened and solved, and the window's tab of this name.
-    CResultTableWidget* Show(const char* problem, const char* tab) {
+    CResultTableView* Show(const char* problem, const char* tab) {
         EXPECT_TRUE(frame.App().OpenDocumentFile(problem));
         frame.RunCommand(ID_MOMENTS);
         Settle();
         frame.Action(ID_RESULT_TABLES)->trigger();
         Settle();
         window = frame.findChild<QDialog*>("ResultTablesWindow");
-        return window != nullptr ? window->findChild<CResultTableWidget*>(tab) : nullptr;
+        return window != nullptr ? window->findChild<CResultTableView*>(tab) : nullptr;
     }
 
-    static int ColumnOf(const CResultTableWidget& table, const QString& heading) {
-        for (int c = 0; c < table.columnCount(); ++c) {
-            if (table.horizontalHeaderItem(c)->text() == heading) {
+    static int ColumnOf(const CResultTableView& table, const QString& heading) {
+        for (int c = 0; c < table.model()->columnCount(); ++c) {
+            if (table.model()->headerData(c, Qt::Horizontal).toString() == heading) {
                 return c;
             }
         }
@@ -47,15 +48,16 @@ protected:
 // The inclined cantilever's end moment at its free end is -3e-14, round-off: the window shows
 // 0.000 for it, as the report and the results dialog do, and copies it exactly.
 TEST_F(ResultNumbersWindow, AnEndMomentOfRoundOffReadsZero) {
-    CResultTableWidget* beams =
+    CResultTableView* beams =
         Show(TRABEX_SOURCE_DIR "/fuzz/corpus/seed-inclined-cantilever-vertical-loads", "beams");
     ASSERT_NE(beams, nullptr);
     const int m2 = ColumnOf(*beams, "M2 (kNm)");
-    EXPECT_EQ(beams->item(0, m2)->text(), "0.000");
-    EXPECT_LT(beams->item(0, m2)->data(Qt::UserRole).toDouble(), 0);
+    const QAbstractItemModel& model = *beams->model();
+    EXPECT_EQ(model.index(0, m2).data().toString(), "0.000");
+    EXPECT_LT(model.index(0, m2).data(Qt::UserRole).toDouble(), 0);
     // Results at three decimals, counts as they are.
-    EXPECT_EQ(beams->item(0, ColumnOf(*beams, "Length (m)"))->text(), "6.708");
-    EXPECT_EQ(beams->item(0, ColumnOf(*beams, "Beam"))->text(), "1");
+    EXPECT_EQ(model.index(0, ColumnOf(*beams, "Length (m)")).data().toString(), "6.708");
+    EXPECT_EQ(model.index(0, ColumnOf(*beams, "Beam")).data().toString(), "1");
 }
 
 } // namespace

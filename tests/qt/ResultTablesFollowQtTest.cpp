@@ -1,6 +1,7 @@
 #include "PortalFrameWindow.h"
 #include "app/TrabexApp.h"
 #include "qt/QtMainFrame.h"
+#include "qt/ResultTableView.h"
 #include "qt/ResultTablesWindow.h"
 #include "res/resource.h"
 
@@ -48,30 +49,31 @@ struct Shown {
     std::set<QString> texts;
 };
 
-int Column(const CResultTableWidget& table, const std::string& heading) {
-    const std::vector<TableColumn>& columns = table.Table().columns;
+int Column(const CResultTableView& table, const std::string& heading) {
+    const std::vector<TableColumn>& columns = table.Table().Columns();
     const auto it = std::find_if(columns.begin(), columns.end(),
                                  [&heading](const TableColumn& c) { return c.heading == heading; });
     return it == columns.end() ? -1 : static_cast<int>(it - columns.begin());
 }
 
-std::vector<CResultTableWidget*> Tables(const QDialog& window) {
-    const QList<CResultTableWidget*> found = window.findChildren<CResultTableWidget*>();
+std::vector<CResultTableView*> Tables(const QDialog& window) {
+    const QList<CResultTableView*> found = window.findChildren<CResultTableView*>();
     return {found.begin(), found.end()};
 }
 
 Shown ResultsShown(const QDialog& window) {
     Shown shown;
-    for (const CResultTableWidget* table : Tables(window)) {
+    for (const CResultTableView* table : Tables(window)) {
         for (const char* heading : kResultHeadings) {
             const int c = Column(*table, heading);
-            for (int r = 0; c >= 0 && r < table->rowCount(); ++r) {
-                const auto& cell = table->Table().rows[static_cast<std::size_t>(r)][c];
+            for (int r = 0; c >= 0 && r < table->model()->rowCount(); ++r) {
+                const TableCell cell =
+                    table->Table().Cell(static_cast<std::size_t>(r), static_cast<std::size_t>(c));
                 const double* value = std::get_if<double>(&cell);
                 if (value != nullptr && std::isfinite(*value) && *value != 0) {
                     shown.numbers.insert(*value);
                 }
-                const QString text = table->item(r, c)->text();
+                const QString text = table->model()->index(r, c).data().toString();
                 if (!text.isEmpty() && text.toDouble() != 0) {
                     shown.texts.insert(text);
                 }
@@ -139,21 +141,19 @@ protected:
     // selected, or in any table exported as CSV.
     void ExpectNoneOf(const Shown& earlier) {
         QTemporaryDir dir;
-        for (CResultTableWidget* table : Tables(*window)) {
-            SCOPED_TRACE(table->Table().name);
-            for (int r = 0; r < table->rowCount(); ++r) {
-                for (int c = 0; c < table->columnCount(); ++c) {
-                    const QTableWidgetItem* item = table->item(r, c);
-                    if (item != nullptr) {
-                        EXPECT_EQ(earlier.texts.count(item->text()), 0u)
-                            << item->text().toStdString();
-                    }
+        for (CResultTableView* table : Tables(*window)) {
+            SCOPED_TRACE(table->Table().Name());
+            const QAbstractItemModel& model = *table->model();
+            for (int r = 0; r < model.rowCount(); ++r) {
+                for (int c = 0; c < model.columnCount(); ++c) {
+                    const QString text = model.index(r, c).data().toString();
+                    EXPECT_EQ(earlier.texts.count(text), 0u) << text.toStdString();
                 }
             }
             table->selectAll();
             table->setFocus();
             QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
-            const QString path = dir.filePath(QString::fromStdString(table->Table().name));
+            const QString path = dir.filePath(QString::fromStdString(table->Table().Name()));
             QString error;
             ASSERT_TRUE(ExportResultTable(table->Table(), path, error)) << error.toStdString();
             QFile file(path);
@@ -169,15 +169,17 @@ protected:
 
     // The joints table's cell under the heading, for the joint numbered nJoint.
     TableCell JointCell(int nJoint, const std::string& heading) const {
-        for (CResultTableWidget* table : Tables(*window)) {
+        for (CResultTableView* table : Tables(*window)) {
             const int joint = Column(*table, "Joint");
             const int c = Column(*table, heading);
-            if (table->Table().name != "joints" || joint < 0 || c < 0) {
+            const CRecordTable& shown = table->Table();
+            if (shown.Name() != "joints" || joint < 0 || c < 0) {
                 continue;
             }
-            for (const std::vector<TableCell>& row : table->Table().rows) {
-                if (row[joint] == TableCell{static_cast<double>(nJoint)}) {
-                    return row[c];
+            for (std::size_t r = 0; r < shown.RowCount(); ++r) {
+                if (shown.Cell(r, static_cast<std::size_t>(joint)) ==
+                    TableCell{static_cast<double>(nJoint)}) {
+                    return shown.Cell(r, static_cast<std::size_t>(c));
                 }
             }
         }

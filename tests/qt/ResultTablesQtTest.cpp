@@ -3,6 +3,7 @@
 #include "output/CsvTable.h"
 #include "output/ResultTables.h"
 #include "qt/QtMainFrame.h"
+#include "qt/ResultTableView.h"
 #include "qt/ResultTablesWindow.h"
 #include "res/resource.h"
 
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <charconv>
 #include <clocale>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -41,7 +43,7 @@ protected:
     }
 
     // Solves the problem, opens the window from the Results menu and shows the named tab.
-    CResultTableWidget* Open(const char* name) {
+    CResultTableView* Open(const char* name) {
         frame.RunCommand(ID_MOMENTS);
         Settle();
         EXPECT_TRUE(frame.Action(ID_RESULT_TABLES)->isEnabled());
@@ -52,7 +54,7 @@ protected:
             return nullptr;
         }
         auto* tabs = window->findChild<QTabWidget*>("ResultTables");
-        auto* table = window->findChild<CResultTableWidget*>(name);
+        auto* table = window->findChild<CResultTableView*>(name);
         if (tabs == nullptr || table == nullptr) {
             return nullptr;
         }
@@ -97,11 +99,11 @@ TEST_F(ResultTablesWindow, WaitsForTheSolutionAndShowsEveryTable) {
     ASSERT_EQ(tabs->count(), static_cast<int>(expected.size()));
     for (int i = 0; i < tabs->count(); ++i) {
         const ResultTable& table = expected[static_cast<std::size_t>(i)];
-        auto* shown = dynamic_cast<CResultTableWidget*>(tabs->widget(i));
+        auto* shown = dynamic_cast<CResultTableView*>(tabs->widget(i));
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(tabs->tabText(i).toStdString(), table.name);
-        EXPECT_EQ(shown->rowCount(), static_cast<int>(table.rows.size()));
-        EXPECT_EQ(shown->columnCount(), static_cast<int>(table.columns.size()));
+        EXPECT_EQ(shown->model()->rowCount(), static_cast<int>(table.rows.size()));
+        EXPECT_EQ(shown->model()->columnCount(), static_cast<int>(table.columns.size()));
     }
     EXPECT_TRUE(messages.empty());
 }
@@ -114,10 +116,12 @@ TEST_F(ResultTablesWindow, CopyGivesTheSelectedCellsWithHeadings) {
     std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    CResultTableWidget* joints = Open("joints");
+    CResultTableView* joints = Open("joints");
     ASSERT_NE(joints, nullptr);
     joints->setFocus();
-    joints->setRangeSelected(QTableWidgetSelectionRange(0, 0, 3, 5), true);
+    joints->selectionModel()->select(
+        QItemSelection(joints->model()->index(0, 0), joints->model()->index(3, 5)),
+        QItemSelectionModel::Select);
     QApplication::clipboard()->clear();
     QTest::keyClick(joints, Qt::Key_C, Qt::ControlModifier);
     QLocale::setDefault(before);
@@ -143,33 +147,74 @@ TEST_F(ResultTablesWindow, CopyGivesTheSelectedCellsWithHeadings) {
 // A click on a heading sorts the rows by the column's value, and a copy then follows the
 // shown order.
 TEST_F(ResultTablesWindow, HeadingClickSortsByValue) {
-    CResultTableWidget* beams = Open("beams");
+    CResultTableView* beams = Open("beams");
     ASSERT_NE(beams, nullptr);
+    const QAbstractItemModel& model = *beams->model();
     int m1 = 0;
-    while (m1 < beams->columnCount() && beams->horizontalHeaderItem(m1)->text() != "M1 (kNm)") {
+    while (m1 < model.columnCount() && model.headerData(m1, Qt::Horizontal) != "M1 (kNm)") {
         ++m1;
     }
-    ASSERT_LT(m1, beams->columnCount());
+    ASSERT_LT(m1, model.columnCount());
     beams->sortByColumn(m1, Qt::AscendingOrder);
     std::vector<double> shown;
-    for (int r = 0; r < beams->rowCount(); ++r) {
-        beams->item(r, 0)->setSelected(true);
-        beams->item(r, m1)->setSelected(true);
-        shown.push_back(beams->item(r, m1)->data(Qt::UserRole).toDouble());
+    for (int r = 0; r < model.rowCount(); ++r) {
+        for (const int c : {0, m1}) {
+            beams->selectionModel()->select(model.index(r, c), QItemSelectionModel::Select);
+        }
+        shown.push_back(model.index(r, m1).data(Qt::UserRole).toDouble());
     }
     EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
     beams->setFocus();
     QTest::keyClick(beams, Qt::Key_C, Qt::ControlModifier);
     const auto rows = Split(QApplication::clipboard()->text());
-    ASSERT_EQ(rows.size(), static_cast<std::size_t>(beams->rowCount()) + 1);
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(model.rowCount()) + 1);
     for (std::size_t r = 1; r < rows.size(); ++r) {
         EXPECT_EQ(Number(rows[r].back()), shown[r - 1]);
     }
 }
 
+// A missing number sorts as the greatest, and rows of equal values keep the order they had: the
+// portal's joints without a support have no reaction, and stay in joint order at the end (rising)
+// or the start (falling). A selected row stays selected where it moves to.
+TEST_F(ResultTablesWindow, SortingKeepsEqualRowsInOrderAndTheSelectionOnItsRow) {
+    CResultTableView* joints = Open("joints");
+    ASSERT_NE(joints, nullptr);
+    const QAbstractItemModel& model = *joints->model();
+    const auto rows = static_cast<std::size_t>(model.rowCount());
+    const int rx = static_cast<int>(joints->Table().Columns().size()) - 3;
+    ASSERT_EQ(model.headerData(rx, Qt::Horizontal).toString(), "Rx (kN)");
+    const QModelIndex last = model.index(model.rowCount() - 1, 0);
+    const QString lastJoint = last.data().toString();
+    joints->selectionModel()->select(last, QItemSelectionModel::Select);
+    for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        joints->sortByColumn(rx, order);
+        std::vector<double> values;
+        std::vector<double> unsupported;
+        for (int r = 0; r < model.rowCount(); ++r) {
+            values.push_back(model.index(r, rx).data(Qt::UserRole).toDouble());
+            if (std::isinf(values.back())) {
+                unsupported.push_back(model.index(r, 0).data().toDouble());
+            }
+        }
+        ASSERT_EQ(values.size(), rows);
+        if (order == Qt::AscendingOrder) {
+            EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+            EXPECT_TRUE(std::isinf(values.back()));
+        } else {
+            EXPECT_TRUE(std::is_sorted(values.rbegin(), values.rend()));
+            EXPECT_TRUE(std::isinf(values.front()));
+        }
+        EXPECT_GE(unsupported.size(), 2u);
+        EXPECT_TRUE(std::is_sorted(unsupported.begin(), unsupported.end()));
+        const QModelIndexList selected = joints->selectionModel()->selectedIndexes();
+        ASSERT_EQ(selected.size(), 1);
+        EXPECT_EQ(selected.front().data().toString(), lastJoint);
+    }
+}
+
 // The export writes exactly the CSV that trabex-solve --csv writes for the table.
 TEST_F(ResultTablesWindow, ExportWritesTheTableAsCsv) {
-    CResultTableWidget* beams = Open("beams");
+    CResultTableView* beams = Open("beams");
     ASSERT_NE(beams, nullptr);
     QTemporaryDir dir;
     const QString path = dir.filePath("beams.csv");

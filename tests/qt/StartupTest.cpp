@@ -1,5 +1,6 @@
 #include "qt/Startup.h"
 #include "PdfReading.h"
+#include "TrabexProcess.h"
 #include "app/CommandLineInfo.h"
 #include "app/TrabexApp.h"
 #include "qt/ProgramIdentity.h"
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -23,27 +23,6 @@
 namespace {
 
 const QString kProblem = TRABEX_TEST_DATA_DIR "/one_beam.bin";
-
-struct ProcessRun {
-    int exitCode = -1;
-    bool finished = false;
-    QString out;
-};
-
-ProcessRun RunTrabex(const QStringList& args, const QProcessEnvironment& env) {
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.start(TRABEX_EXE, args);
-    ProcessRun run;
-    run.finished = process.waitForFinished(20000);
-    if (!run.finished) {
-        process.kill();
-        process.waitForFinished();
-    }
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
-    return run;
-}
 
 TEST(Startup, PrintToPdfWritesTheActiveViewsPage) {
     QTemporaryDir dir;

@@ -5,6 +5,7 @@
 
 #include "app/TrabexApp.h"
 #include "qt/QtMainFrame.h"
+#include "qt/ResultTableView.h"
 #include "qt/ResultTablesWindow.h"
 #include "qt/Startup.h"
 #include "res/resource.h"
@@ -76,7 +77,7 @@ public:
 
     // The whole tab selected and copied with Ctrl+C, as the clipboard holds it.
     std::vector<Row> Copied(const char* tab) {
-        CResultTableWidget* table = Show(tab);
+        CResultTableView* table = Show(tab);
         table->setFocus();
         table->selectAll();
         QApplication::clipboard()->clear();
@@ -87,8 +88,8 @@ public:
     bool Opened() const { return m_window != nullptr && m_messages.empty(); }
 
 private:
-    CResultTableWidget* Show(const char* tab) {
-        auto* table = m_window->findChild<CResultTableWidget*>(tab);
+    CResultTableView* Show(const char* tab) {
+        auto* table = m_window->findChild<CResultTableView*>(tab);
         m_window->findChild<QTabWidget*>("ResultTables")->setCurrentWidget(table);
         return table;
     }
